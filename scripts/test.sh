@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The one test command: installs what is missing, builds both targets and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+for preset in native native-asan win32; do
+  echo "=== $preset"
+  cmake --preset "$preset"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

@@ -1,0 +1,14 @@
+#include "platform/os/locale.h"
+
+#include <windows.h>
+
+namespace os {
+
+char UserDecimalSeparator() {
+  char buffer[8] = {};
+  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, buffer, sizeof buffer) > 1)
+    return buffer[0];
+  return '.';
+}
+
+} // namespace os

@@ -1,0 +1,85 @@
+#include "platform/rtl/decimal_separator.h"
+#include "platform/rtl/exception.h"
+#include "platform/rtl/float_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class FloatText : public ::testing::Test {
+protected:
+  void SetUp() override { saved_ = rtl::DecimalSeparator(); }
+  void TearDown() override { rtl::SetDecimalSeparator(saved_); }
+  char saved_ = '.';
+};
+
+TEST_F(FloatText, FloatToStrUsesFifteenSignificantDigits) {
+  rtl::SetDecimalSeparator('.');
+  const struct {
+    long double value;
+    const char* text;
+  } cases[] = {
+      {1000, "1000"},
+      {6.3f, "6.30000019073486"},
+      {0, "0"},
+      {-2.5, "-2.5"},
+      {0.0001L, "0.0001"},
+      {0.00001L, "1E-5"},
+      {1e14L, "100000000000000"},
+      {1e15L, "1E15"},
+      {1e16L, "1E16"},
+      {123456789012345678.0L, "1.23456789012346E17"},
+      {0.999999999999999999L, "1"},
+      {20000, "20000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtl::FloatToStr(c.value), c.text);
+}
+
+TEST_F(FloatText, GeneralFormRoundsHalvesAwayFromZero) {
+  rtl::SetDecimalSeparator('.');
+  const struct {
+    long double value;
+    int precision, digits;
+    const char* text;
+  } cases[] = {
+      {1.5L, 3, 2, "1.5"},       {300, 3, 2, "300"},      {99.7L, 2, 2, "1E02"},
+      {0.00002L, 2, 2, "2E-05"}, {0.125L, 2, 0, "0.13"},  {-0.125L, 2, 0, "-0.13"},
+      {0.05L, 3, 0, "0.05"},     {12345, 3, 5, "1.23E4"}, {0.000999L, 3, 1, "0.000999"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rtl::FormatGeneral(c.value, c.precision, c.digits), c.text) << c.text;
+}
+
+TEST_F(FloatText, UsesTheLocaleSeparatorBothWays) {
+  rtl::SetDecimalSeparator(',');
+  EXPECT_EQ(rtl::FloatToStr(6.3f), "6,30000019073486");
+  EXPECT_EQ(rtl::TryTextToFloat("12,5"), 12.5);
+  EXPECT_FALSE(rtl::TryTextToFloat("12.5"));
+}
+
+TEST_F(FloatText, TextToFloatIsStrict) {
+  rtl::SetDecimalSeparator('.');
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {
+      {"1000", 1000}, {" -2.5 ", -2.5}, {"+3", 3},    {".5", 0.5}, {"5.", 5},
+      {"1e3", 1000},  {"1E-2", 0.01},   {"", {}},     {"-", {}},   {".", {}},
+      {"inf", {}},    {"nan", {}},      {"0x10", {}}, {"1e", {}},  {"1.2.3", {}},
+      {"12a", {}},    {"1e999", {}},    {"\t1", {}},  {"1 2", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(rtl::TryTextToFloat(c.text), c.value) << c.text;
+}
+
+TEST_F(FloatText, TextToFloatRaisesOnBadText) {
+  try {
+    rtl::TextToFloat("abc");
+    FAIL();
+  } catch (const rtl::Exception& e) {
+    EXPECT_EQ(e.Message(), "'abc' is not a valid floating point value");
+  }
+}
+
+} // namespace
