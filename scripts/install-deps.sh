@@ -2,7 +2,7 @@
 # Installs what the build and the tests need from Debian's packages, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ googletest libstb-dev
+packages=(cmake ninja-build g++ googletest libstb-dev libbenchmark-dev
           g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
           wine wine32 xvfb xauth)
 

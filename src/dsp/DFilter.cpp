@@ -1,0 +1,98 @@
+#include "dsp/DFilter.h"
+
+#include "dsp/DFilterFormulas.h"
+
+#include <numbers>
+
+namespace {
+
+constexpr float kLowestFrequency = 20;
+constexpr double kHighestW0 = 3.1;
+// ln 10 / 40: e^(gain × this) is 10^(gain / 40).
+constexpr double kDecibelToGainFactor = 0.057564627325;
+
+} // namespace
+
+TIIRFilter::TIIRFilter(std::int32_t tag) : tag_(tag) {
+  gainFactor_ = std::pow(10.0, 0.025 * gain_);
+  CalculateW0();
+  CalculateAlpha();
+}
+
+void TIIRFilter::SetFrequency(float value) {
+  if (value != frequency_) {
+    frequency_ = value < kLowestFrequency ? kLowestFrequency : value;
+    CalculateW0();
+    CalculateAlpha();
+  }
+  CalculateCoefficients();
+}
+
+void TIIRFilter::SetGain(float value) {
+  gain_ = value;
+  gainFactor_ = std::exp(value * kDecibelToGainFactor);
+  CalculateCoefficients();
+}
+
+void TIIRFilter::SetBandwidth(float value) {
+  if (value != bandwidth_) {
+    bandwidth_ = value;
+    CalculateAlpha();
+  }
+  CalculateCoefficients();
+}
+
+void TIIRFilter::SetSampleRate(float value) {
+  if (value == 0 || value == sampleRate_) return;
+  sampleRate_ = value;
+  sampleRateReciprocal_ = 1.0 / value;
+  CalculateW0();
+  CalculateAlpha();
+  CalculateCoefficients();
+}
+
+void TIIRFilter::SetFrequencyGainBandwidth(float frequency, float gain, float bandwidth) {
+  frequency_ = frequency;
+  gain_ = gain;
+  bandwidth_ = bandwidth;
+  gainFactor_ = std::exp(gain * kDecibelToGainFactor);
+  CalculateW0();
+  CalculateAlpha();
+  CalculateCoefficients();
+  ResetStates();
+}
+
+void TIIRFilter::Reset() {
+  ResetStates();
+  gain_ = 0;
+  gainFactor_ = 1;
+  CalculateCoefficients();
+}
+
+TCoefficients TIIRFilter::TargetCoefficients() const {
+  TCoefficients targets;
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    targets[i] = targetCoefficients_[i].load(std::memory_order_relaxed);
+  return targets;
+}
+
+void TIIRFilter::SetTargets(const TBiquad& biquad) {
+  const TCoefficients targets = RoundToSingle(biquad);
+  // The glide blends the coefficients in use with the targets; blends of stable sets stay
+  // stable, since the region of stable (g1, g2) is convex.
+  if (!IsFiniteAndStable(targets)) return;
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    targetCoefficients_[i].store(targets[i], std::memory_order_relaxed);
+}
+
+void TIIRFilter::CalculateW0() {
+  const double angle = std::numbers::pi * frequency_ * sampleRateReciprocal_ * 2;
+  w0_ = angle;
+  sinW0_ = std::sin(angle);
+  // The sine keeps the angle before the limit.
+  if (w0_ > kHighestW0) w0_ = kHighestW0;
+}
+
+void TIIRFilter::CalculateAlpha() {
+  alpha_ = BandwidthAlpha(w0_, sinW0_, bandwidth_);
+}
