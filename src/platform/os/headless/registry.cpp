@@ -39,13 +39,18 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
+void AppendPathPart(std::string& path, std::string_view part) {
+  if (!path.empty()) path += '\\';
+  path += part;
+}
+
 std::string NormalisePath(std::string_view path) {
   std::string result;
   std::string_view rest = path;
   while (!rest.empty()) {
     const size_t end = rest.find('\\');
     const std::string_view part = rest.substr(0, end);
-    if (!part.empty()) result += (result.empty() ? "" : "\\") + std::string(part);
+    if (!part.empty()) AppendPathPart(result, part);
     if (end == std::string_view::npos) break;
     rest.remove_prefix(end + 1);
   }
@@ -98,7 +103,7 @@ public:
     std::string_view rest = path;
     while (!rest.empty()) {
       const size_t end = rest.find('\\');
-      prefix += (prefix.empty() ? "" : "\\") + std::string(rest.substr(0, end));
+      AppendPathPart(prefix, rest.substr(0, end));
       auto [it, added] = keys_.try_emplace(Id(hive, prefix));
       if (added) it->second.path = prefix;
       key = &it->second;
