@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Runs `command` (the program's path first) with its stdout and stderr written to the two files;
+// answers its exit code, or -1 when it could not be started or did not exit normally.
+int RunProcess(const std::vector<std::string>& command, const std::filesystem::path& stdoutFile,
+               const std::filesystem::path& stderrFile);

@@ -1,0 +1,209 @@
+// Runs the host program over generated WAV files with the test DSP libraries.
+
+#include "run_process.h"
+#include "test_wav.h"
+#include "tool_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kDefaultBlockFrames = 576;
+
+// Spread over the whole range of the width, with its most negative and most positive values.
+std::vector<std::int32_t> TestSamples(std::size_t count, int bits) {
+  const std::int64_t range = std::int64_t{1} << bits;
+  std::vector<std::int32_t> samples;
+  for (std::size_t k = 0; k < count; ++k)
+    samples.push_back(static_cast<std::int32_t>(
+        k == 1 ? range / 2 - 1 : static_cast<std::int64_t>(k) * 40503 % range - range / 2));
+  return samples;
+}
+
+// What the test library makes of them.
+std::vector<std::int32_t> Negated(std::vector<std::int32_t> samples, int bits) {
+  const std::int32_t max = (std::int32_t{1} << (bits - 1)) - 1;
+  for (std::int32_t& sample : samples) sample = sample < -max ? max : -sample;
+  return samples;
+}
+
+struct Stream {
+  int bits;
+  int channels;
+  std::uint32_t rate;
+  std::size_t frames;
+};
+
+// The test library's lines for `cycles` runs over the stream.
+std::vector<std::string> ExpectedLog(const Stream& stream, std::size_t blockFrames, int cycles,
+                                     bool config) {
+  std::vector<std::string> log = {"getModule 0"};
+  for (int cycle = 0; cycle < cycles; ++cycle) {
+    log.push_back("Init instance=yes");
+    if (config) log.push_back("Config");
+    for (std::size_t first = 0; first < stream.frames; first += blockFrames)
+      log.push_back("ModifySamples " +
+                    std::to_string(std::min(blockFrames, stream.frames - first)) + " " +
+                    std::to_string(stream.bits) + " " + std::to_string(stream.channels) + " " +
+                    std::to_string(stream.rate));
+    log.push_back("Quit");
+  }
+  return log;
+}
+
+std::vector<std::string> Lines(const std::vector<std::uint8_t>& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (const std::uint8_t byte : bytes) {
+    if (byte == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else if (byte != '\r') {
+      line += static_cast<char>(byte);
+    }
+  }
+  return lines;
+}
+
+struct HostRun {
+  int exitCode;
+  std::vector<std::string> log; // the test library's lines on stdout
+  std::string errors;
+};
+
+// A folder of its own for each test's files.
+class WadspHost : public ::testing::Test {
+protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = TestFilesDir() / name;
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  std::string File(const std::string& name) const { return (dir_ / name).string(); }
+
+  // Writes the stream as in.wav and answers the samples in it.
+  std::vector<std::int32_t> WriteInput(const Stream& stream) const {
+    const auto samples = TestSamples(stream.frames * stream.channels, stream.bits);
+    WriteBytes(File("in.wav"), PcmWav(stream.bits, stream.channels, stream.rate,
+                                      EncodeSamples(samples, stream.bits)));
+    return samples;
+  }
+
+  std::vector<std::uint8_t> NegatedOutput(const Stream& stream,
+                                          const std::vector<std::int32_t>& input) const {
+    return PcmWav(stream.bits, stream.channels, stream.rate,
+                  EncodeSamples(Negated(input, stream.bits), stream.bits));
+  }
+
+  HostRun Run(const std::vector<std::string>& args) const {
+    std::vector<std::string> command = {HostProgram().string()};
+    command.insert(command.end(), args.begin(), args.end());
+    const int exitCode = RunProcess(command, File("stdout.txt"), File("stderr.txt"));
+    const std::vector<std::uint8_t> errors = ReadBytes(File("stderr.txt"));
+    return {exitCode, Lines(ReadBytes(File("stdout.txt"))), {errors.begin(), errors.end()}};
+  }
+
+private:
+  fs::path dir_;
+};
+
+struct FormatCase {
+  Stream stream;
+  std::size_t blockFrames; // 0: the host's default
+};
+
+class WadspHostFormats : public WadspHost, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(WadspHostFormats, FeedsTheFileBlockByBlockAndWritesWhatComesBack) {
+  const auto& [stream, blockFrames] = GetParam();
+  const auto input = WriteInput(stream);
+  std::vector<std::string> args;
+  if (blockFrames) args = {"--block-frames", std::to_string(blockFrames)};
+  args.insert(args.end(),
+              {TestLibrary("test_dsp_invert").string(), File("in.wav"), File("out.wav")});
+
+  const HostRun run = Run(args);
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.log,
+            ExpectedLog(stream, blockFrames ? blockFrames : kDefaultBlockFrames, 1, false));
+  EXPECT_EQ(ReadBytes(File("out.wav")), NegatedOutput(stream, input));
+}
+
+INSTANTIATE_TEST_SUITE_P(WidthsChannelsAndBlocks, WadspHostFormats,
+                         ::testing::Values(FormatCase{{8, 1, 8000, 21}, 8},
+                                           FormatCase{{16, 2, 44100, 150}, 64},
+                                           FormatCase{{24, 2, 96000, 96}, 32},
+                                           FormatCase{{24, 1, 48000, 1000}, 0},
+                                           FormatCase{{16, 6, 22050, 10}, 3}),
+                         [](const ::testing::TestParamInfo<FormatCase>& test) {
+                           const Stream& s = test.param.stream;
+                           return std::to_string(s.bits) + "bit_" + std::to_string(s.channels) +
+                                  "ch_" + std::to_string(s.frames) + "frames";
+                         });
+
+TEST_F(WadspHost, StartsTheModuleAfreshForEveryCycle) {
+  const Stream stream{16, 1, 8000, 10};
+  const auto input = WriteInput(stream);
+  const HostRun run =
+      Run({"--cycles", "2", "--config", "--block-frames", "4",
+           TestLibrary("test_dsp_invert").string(), File("in.wav"), File("out.wav")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.log, ExpectedLog(stream, 4, 2, true));
+  EXPECT_EQ(ReadBytes(File("out.wav")), NegatedOutput(stream, input));
+}
+
+TEST_F(WadspHost, RejectsLibrariesThatOfferNoUsableModule) {
+  WriteInput({16, 1, 8000, 10});
+  const struct {
+    std::string library;
+    std::string reason;
+    std::vector<std::string> log;
+  } cases[] = {
+      {TestLibrary("test_dsp_no_export").string(), "no export winampDSPGetHeader2", {}},
+      {TestLibrary("test_dsp_old_header").string(), "header version 0x10, expected 0x20", {}},
+      {TestLibrary("test_dsp_no_module").string(), "no module 0", {"getModule 0"}},
+      // Quit still follows the Init.
+      {TestLibrary("test_dsp_long_result").string(),
+       "ModifySamples answered 11 frames for a block of 10",
+       {"getModule 0", "Init instance=yes", "ModifySamples 10 16 1 8000", "Quit"}},
+      {File("missing_library"), "cannot load", {}},
+  };
+  for (const auto& c : cases) {
+    const HostRun run = Run({c.library, File("in.wav"), File("out.wav")});
+    EXPECT_EQ(run.exitCode, 1) << c.library;
+    EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+    EXPECT_EQ(run.log, c.log) << c.library;
+    EXPECT_FALSE(fs::exists(File("out.wav"))) << c.library;
+  }
+}
+
+TEST_F(WadspHost, ReportsBadFilesAndCommandLines) {
+  WriteInput({16, 1, 8000, 10});
+  WriteBytes(File("text.wav"), {'h', 'i'});
+  const std::string library = TestLibrary("test_dsp_invert").string();
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string reason;
+  } cases[] = {
+      {{library, File("missing.wav"), File("out.wav")}, 1, "cannot read"},
+      {{library, File("text.wav"), File("out.wav")}, 1, "text.wav: not a RIFF WAVE file"},
+      {{library, File("in.wav"), File("no folder/out.wav")}, 1, "cannot write"},
+      {{library, File("in.wav")}, 2, "usage: wadsp-host"},
+  };
+  for (const auto& c : cases) {
+    const HostRun run = Run(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.reason;
+    EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+  }
+}
+
+} // namespace

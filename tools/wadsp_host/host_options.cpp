@@ -1,0 +1,49 @@
+#include "host_options.h"
+
+#include <charconv>
+#include <vector>
+
+const char kHostUsage[] =
+    "usage: wadsp-host [options] <dsp library> <input.wav> <output.wav>\n"
+    "  --block-frames N  frames per ModifySamples call (default 576)\n"
+    "  --config          call Config after each Init\n"
+    "  --cycles N        Init .. Quit runs over the file (default 1); the last run is written\n";
+
+namespace {
+
+std::int32_t PositiveNumber(const std::string& option, const std::string& text) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0)
+    throw UsageError(option + " needs a positive number, not '" + text + "'");
+  return value;
+}
+
+} // namespace
+
+HostOptions ParseHostOptions(std::span<const std::string> args) {
+  HostOptions options;
+  std::vector<std::filesystem::path> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--block-frames")
+      options.play.blockFrames = PositiveNumber(arg, value());
+    else if (arg == "--cycles")
+      options.cycles = PositiveNumber(arg, value());
+    else if (arg == "--config")
+      options.play.callConfig = true;
+    else if (arg.starts_with("--"))
+      throw UsageError("unknown option " + arg);
+    else
+      files.emplace_back(arg);
+  }
+  if (files.size() != 3) throw UsageError("expected a DSP library, an input and an output file");
+  options.library = files[0];
+  options.input = files[1];
+  options.output = files[2];
+  return options;
+}
