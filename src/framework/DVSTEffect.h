@@ -27,6 +27,10 @@ using TProcessDoubleProc = void(VSTCALLBACK*)(AEffect* effect, double** inputs, 
                                               std::int32_t sampleFrames);
 using TSetParameterProc = void(VSTCALLBACK*)(AEffect* effect, std::int32_t index, float value);
 using TGetParameterProc = float(VSTCALLBACK*)(AEffect* effect, std::int32_t index);
+// The host's side: every request a plug-in makes of its host.
+using TAudioMasterCallback = intptr_t(VSTCALLBACK*)(AEffect* effect, std::int32_t opcode,
+                                                    std::int32_t index, intptr_t value, void* ptr,
+                                                    float opt);
 
 // The effect record a plug-in hands to its host.
 struct AEffect {

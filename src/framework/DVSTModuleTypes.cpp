@@ -1,0 +1,77 @@
+#include "framework/DVSTModuleTypes.h"
+
+#include <array>
+
+namespace {
+
+// The member whose position in names is name's, in the enumeration's order.
+template <class E, std::size_t N>
+std::optional<E> FromNames(const std::array<std::string_view, N>& names, std::string_view name) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (names[i] == name) return static_cast<E>(i);
+  return std::nullopt;
+}
+
+constexpr std::array<std::string_view, 4> kProcessingModes{"pmNormal", "pmBlockSave", "pmCopy",
+                                                           "pmMute"};
+constexpr std::array<std::string_view, 4> kCurveTypes{"ctLinear", "ctLogarithmic", "ctExponential",
+                                                      "ctFrequencyScale"};
+constexpr std::array<std::string_view, 7> kParameterPropertiesFlags{
+    "ppfIsSwitch",    "ppfUsesIntegerMinMax",    "ppfUsesFloatStep",
+    "ppfUsesIntStep", "ppfSupportsDisplayIndex", "ppfSupportsDisplayCategory",
+    "ppfCanRamp"};
+constexpr std::array<std::string_view, 12> kPluginCategories{
+    "cgUnknown",     "cgEffect",         "cgSynth",  "cgAnalysis",
+    "cgMastering",   "cgSpacializer",    "cgRoomFx", "cgSurroundFx",
+    "cgRestoration", "cgOfflineProcess", "cgShell",  "cgGenerator"};
+constexpr std::array<std::string_view, 27> kCanDos{"sendVstEvents",
+                                                   "sendVstMidiEvent",
+                                                   "sendVstTimeInfo",
+                                                   "receiveVstEvents",
+                                                   "receiveVstMidiEvent",
+                                                   "receiveVstTimeInfo",
+                                                   "offline",
+                                                   "plugAsChannelInsert",
+                                                   "plugAsSend",
+                                                   "mixDryWet",
+                                                   "noRealTime",
+                                                   "multipass",
+                                                   "metapass",
+                                                   "_1in1out",
+                                                   "_1in2out",
+                                                   "_2in1out",
+                                                   "_2in2out",
+                                                   "_2in4out",
+                                                   "_4in2out",
+                                                   "_4in4out",
+                                                   "_4in8out",
+                                                   "_8in4out",
+                                                   "_8in8out",
+                                                   "midiProgramNames",
+                                                   "LiveWithoutToolbar",
+                                                   "conformsToWindowRules",
+                                                   "bypass"};
+
+} // namespace
+
+std::optional<TProcessingMode> vcl::TEnumNames<TProcessingMode>::FromName(std::string_view name) {
+  return FromNames<TProcessingMode>(kProcessingModes, name);
+}
+
+std::optional<TCurveType> vcl::TEnumNames<TCurveType>::FromName(std::string_view name) {
+  return FromNames<TCurveType>(kCurveTypes, name);
+}
+
+std::optional<TParameterPropertiesFlag>
+vcl::TEnumNames<TParameterPropertiesFlag>::FromName(std::string_view name) {
+  return FromNames<TParameterPropertiesFlag>(kParameterPropertiesFlags, name);
+}
+
+std::optional<TVstPluginCategory>
+vcl::TEnumNames<TVstPluginCategory>::FromName(std::string_view name) {
+  return FromNames<TVstPluginCategory>(kPluginCategories, name);
+}
+
+std::optional<TVstCanDo> vcl::TEnumNames<TVstCanDo>::FromName(std::string_view name) {
+  return FromNames<TVstCanDo>(kCanDos, name);
+}

@@ -1,0 +1,109 @@
+#include "framework/DVSTParameters.h"
+
+#include "framework/DVSTModuleBase.h"
+#include "platform/vcl/PublishedProperties.h"
+
+TCustomVstParameterProperty::TCustomVstParameterProperty(TCustomVstParameterProperties& collection)
+    : vcl::TCollectionItem(collection),
+      FDisplayName("Parameter " + std::to_string(collection.Count())),
+      FVSTModule(&collection.VSTModule()) {
+  FVSTModule->SetNumParams(collection.Count());
+  if (!FVSTModule->IsInChunkMode()) FVSTModule->ResizeParameterValues(collection.Count());
+}
+
+TCustomVstParameterProperty::~TCustomVstParameterProperty() {
+  try {
+    if (!FVSTModule->IsInChunkMode()) FVSTModule->ResizeParameterValues(Collection().Count() - 1);
+  } catch (...) {
+    // Shrinking may fail; the item goes all the same.
+  }
+}
+
+const vcl::TClass& TCustomVstParameterProperty::StaticClass() {
+  using T = TCustomVstParameterProperty;
+  using vcl::Property;
+  static const vcl::TClass info{
+      "TCustomVstParameterProperty",
+      &vcl::TCollectionItem::StaticClass(),
+      {
+          Property("Min", &T::Min),
+          Property("Max", &T::Max),
+          Property("CC", &T::CC),
+          Property("Curve", &T::Curve),
+          Property("DisplayName", &T::SetDisplayName),
+          Property("Units", &T::SetUnits),
+          Property("CurveFactor", &T::CurveFactor),
+          Property("SmoothingFactor", &T::SmoothingFactor),
+          Property("CanBeAutomated", &T::CanBeAutomated),
+          Property("ReportVST2Properties", &T::ReportVST2Properties),
+          Property("StepFloat", &T::StepFloat),
+          Property("SmallStepFloat", &T::SmallStepFloat),
+          Property("LargeStepFloat", &T::LargeStepFloat),
+          Property("Flags", &T::Flags),
+          Property("MinInteger", &T::MinInteger),
+          Property("MaxInteger", &T::MaxInteger),
+          Property("StepInteger", &T::StepInteger),
+          Property("LargeStepInteger", &T::LargeStepInteger),
+          Property("ShortLabel", &T::SetShortLabel),
+          Property("OnParameterChange", &T::OnParameterChange),
+          Property("OnCustomParameterLabel", &T::OnCustomParameterLabel),
+          Property("OnCustomParameterDisplay", &T::OnCustomParameterDisplay),
+      }};
+  return info;
+}
+
+void TCustomVstParameterProperty::SetDisplayName(const std::string& value) {
+  FDisplayName = value.substr(0, 30);
+}
+
+void TCustomVstParameterProperty::SetUnits(const std::string& value) {
+  FUnits = value.substr(0, 8);
+}
+
+void TCustomVstParameterProperty::SetShortLabel(const std::string& value) {
+  FShortLabel = value.substr(0, 7);
+}
+
+void TCustomVstParameterProperty::AssignTo(vcl::TPersistent* dest) const {
+  auto* item = dynamic_cast<TCustomVstParameterProperty*>(dest);
+  if (!item) return vcl::TCollectionItem::AssignTo(dest);
+  item->SetDisplayName(FDisplayName);
+}
+
+float TCustomVstParameterProperty::Smooth(float value) {
+  FSmoothStates[0] = static_cast<float>(
+      (static_cast<double>(value) - FSmoothStates[0]) * SmoothingFactor + FSmoothStates[0]);
+  FSmoothStates[1] = static_cast<float>((static_cast<double>(FSmoothStates[0]) - FSmoothStates[1]) *
+                                            SmoothingFactor +
+                                        FSmoothStates[1]);
+  return FSmoothStates[1];
+}
+
+TCustomVstParameterProperties::TCustomVstParameterProperties(TCustomVSTModule& module)
+    : vcl::TOwnedCollection(module), FVSTModule(&module) {}
+
+TCustomVstParameterProperties::~TCustomVstParameterProperties() {
+  while (Count() > 0) Delete(0);
+}
+
+const vcl::TClass& TCustomVstParameterProperties::StaticClass() {
+  static const vcl::TClass info{"TCustomVstParameterProperties",
+                                &vcl::TOwnedCollection::StaticClass()};
+  return info;
+}
+
+TCustomVstParameterProperty& TCustomVstParameterProperties::Items(int index) const {
+  return static_cast<TCustomVstParameterProperty&>(vcl::TOwnedCollection::Items(index));
+}
+
+void TCustomVstParameterProperties::SetItem(int index, const TCustomVstParameterProperty& item) {
+  Items(index).Assign(&item);
+}
+
+TCustomVstParameterProperty& TCustomVstParameterProperties::Add() {
+  return static_cast<TCustomVstParameterProperty&>(vcl::TOwnedCollection::Add());
+}
+
+vcl::TCollectionItem& TCustomVstParameterProperties::CreateItem() {
+  return *new TCustomVstParameterProperty(*this);
+}

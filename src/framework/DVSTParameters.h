@@ -1,0 +1,89 @@
+#pragma once
+
+// The description of one parameter of an effect module, and the module's collection of them.
+// An item's position in the collection is its VST parameter index.
+
+#include "framework/DVSTModuleEvents.h"
+#include "framework/DVSTModuleTypes.h"
+#include "platform/vcl/Collection.h"
+
+#include <cstdint>
+#include <string>
+
+class TCustomVSTModule;
+class TCustomVstParameterProperties;
+
+class TCustomVstParameterProperty : public vcl::TCollectionItem {
+public:
+  // Joins the collection and makes room for the new parameter in the module's value arrays.
+  explicit TCustomVstParameterProperty(TCustomVstParameterProperties& collection);
+  // Drops the last element of the value arrays (the item still counts).
+  ~TCustomVstParameterProperty() override;
+
+  static const vcl::TClass& StaticClass();
+  const vcl::TClass& ClassType() const override { return StaticClass(); }
+
+  float Min = 0;
+  float Max = 1;
+  std::int32_t CC = -1; // MIDI controller driving the parameter, -1 none
+  TCurveType Curve = TCurveType::ctLinear;
+  float CurveFactor = 1;
+  float SmoothingFactor = 1; // 1 switches the smoother off
+  bool CanBeAutomated = true;
+  bool ReportVST2Properties = false;
+  float StepFloat = 0;
+  float SmallStepFloat = 0;
+  float LargeStepFloat = 0;
+  TParameterPropertiesFlags Flags;
+  std::int32_t MinInteger = 0;
+  std::int32_t MaxInteger = 0;
+  std::int32_t StepInteger = 0;
+  std::int32_t LargeStepInteger = 0;
+
+  TParameterChangeEvent OnParameterChange;
+  TCustomParameterLabelEvent OnCustomParameterLabel;
+  TCustomParameterDisplayEvent OnCustomParameterDisplay;
+
+  const std::string& DisplayName() const { return FDisplayName; }
+  std::string GetDisplayName() const override { return FDisplayName; }
+  void SetDisplayName(const std::string& value) override; // first 30 characters
+  const std::string& Units() const { return FUnits; }
+  void SetUnits(const std::string& value); // first 8 characters
+  const std::string& ShortLabel() const { return FShortLabel; }
+  void SetShortLabel(const std::string& value); // first 7 characters
+  TCustomVSTModule& VSTModule() const { return *FVSTModule; }
+
+  // Copies the display name only.
+  void AssignTo(vcl::TPersistent* dest) const override;
+
+  // Two one-pole smoothers in cascade, advanced once per call.
+  float Smooth(float value);
+
+private:
+  float FSmoothStates[2] = {0, 0};
+  std::string FDisplayName;
+  std::string FUnits;
+  std::string FShortLabel;
+  TCustomVSTModule* FVSTModule;
+};
+
+class TCustomVstParameterProperties : public vcl::TOwnedCollection {
+public:
+  explicit TCustomVstParameterProperties(TCustomVSTModule& module);
+  // Frees the items from the first to the last.
+  ~TCustomVstParameterProperties() override;
+
+  static const vcl::TClass& StaticClass();
+  const vcl::TClass& ClassType() const override { return StaticClass(); }
+
+  TCustomVSTModule& VSTModule() const { return *FVSTModule; }
+  TCustomVstParameterProperty& Items(int index) const;
+  void SetItem(int index, const TCustomVstParameterProperty& item);
+  TCustomVstParameterProperty& Add();
+
+protected:
+  vcl::TCollectionItem& CreateItem() override;
+
+private:
+  TCustomVSTModule* FVSTModule;
+};

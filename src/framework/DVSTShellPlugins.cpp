@@ -1,0 +1,45 @@
+#include "framework/DVSTShellPlugins.h"
+
+#include "framework/DVSTModuleBase.h"
+
+TCustomVstShellPlugin::TCustomVstShellPlugin(TCustomVstShellPlugins& collection)
+    : vcl::TCollectionItem(collection), FVSTModule(&collection.VSTModule()) {}
+
+const vcl::TClass& TCustomVstShellPlugin::StaticClass() {
+  static const vcl::TClass info{"TCustomVstShellPlugin", &vcl::TCollectionItem::StaticClass()};
+  return info;
+}
+
+void TCustomVstShellPlugin::SetDisplayName(const std::string& value) {
+  FDisplayName = value.substr(0, 50);
+}
+
+void TCustomVstShellPlugin::AssignTo(vcl::TPersistent* dest) const {
+  auto* item = dynamic_cast<TCustomVstShellPlugin*>(dest);
+  if (!item) return vcl::TCollectionItem::AssignTo(dest);
+  item->SetDisplayName(FDisplayName);
+}
+
+TCustomVstShellPlugins::TCustomVstShellPlugins(TCustomVSTModule& module)
+    : vcl::TOwnedCollection(module), FVSTModule(&module) {}
+
+TCustomVstShellPlugins::~TCustomVstShellPlugins() {
+  while (Count() > 0) Delete(0);
+}
+
+const vcl::TClass& TCustomVstShellPlugins::StaticClass() {
+  static const vcl::TClass info{"TCustomVstShellPlugins", &vcl::TOwnedCollection::StaticClass()};
+  return info;
+}
+
+TCustomVstShellPlugin& TCustomVstShellPlugins::Items(int index) const {
+  return static_cast<TCustomVstShellPlugin&>(vcl::TOwnedCollection::Items(index));
+}
+
+TCustomVstShellPlugin& TCustomVstShellPlugins::Add() {
+  return static_cast<TCustomVstShellPlugin&>(vcl::TOwnedCollection::Add());
+}
+
+vcl::TCollectionItem& TCustomVstShellPlugins::CreateItem() {
+  return *new TCustomVstShellPlugin(*this);
+}

@@ -1,0 +1,50 @@
+#include "platform/vcl/Component.h"
+
+#include "platform/vcl/FormReader.h"
+#include "platform/vcl/ListError.h"
+
+#include <algorithm>
+
+namespace vcl {
+
+TComponent::TComponent(TComponent* owner) : owner_(owner) {
+  if (owner_) owner_->Insert(this);
+}
+
+TComponent::~TComponent() {
+  // The last one first, as the class library does.
+  while (!components_.empty()) Free(components_.back());
+  if (owner_) owner_->Remove(this);
+}
+
+const TClass& TComponent::StaticClass() {
+  static const TClass info{"TComponent", &TPersistent::StaticClass()};
+  return info;
+}
+
+TComponent* TComponent::Components(int index) const {
+  CheckListIndex(index, ComponentCount());
+  return components_[index];
+}
+
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  for (TComponent* component : components_)
+    if (!name.empty() && component->name_ == name) return component;
+  return nullptr;
+}
+
+void TComponent::ReadState(TFormReader& reader) {
+  reader.ReadData(*this);
+}
+
+void TComponent::Insert(TComponent* component) {
+  components_.push_back(component);
+}
+
+void TComponent::Remove(TComponent* component) {
+  components_.erase(std::remove(components_.begin(), components_.end(), component),
+                    components_.end());
+  component->owner_ = nullptr;
+}
+
+} // namespace vcl

@@ -1,0 +1,98 @@
+#include "platform/vcl/Component.h"
+#include "platform/vcl/ListError.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using TLog = std::vector<std::string>;
+
+// Writes its construction steps and its end into a log that outlives it.
+class TLoggingComponent : public vcl::TComponent {
+public:
+  TLoggingComponent(vcl::TComponent* owner, TLog* log, std::string name,
+                    bool failToComplete = false)
+      : vcl::TComponent(owner), log_(log), failToComplete_(failToComplete) {
+    SetName(std::move(name));
+    Write("constructed");
+  }
+  ~TLoggingComponent() override { Write("destroyed"); }
+
+  void AfterConstruction() override {
+    Write("completed");
+    if (failToComplete_) throw std::runtime_error("incomplete");
+  }
+  void BeforeDestruction() override { Write("freeing"); }
+
+private:
+  void Write(const std::string& what) { log_->push_back(Name() + " " + what); }
+
+  TLog* log_;
+  bool failToComplete_;
+};
+
+TEST(Component, CreateCompletesTheObjectOnceItIsConstructed) {
+  TLog log;
+  vcl::Free(vcl::Create<TLoggingComponent>(nullptr, &log, "A"));
+  EXPECT_EQ(log, (TLog{"A constructed", "A completed", "A freeing", "A destroyed"}));
+}
+
+TEST(Component, AnObjectThatFailsToCompleteIsDestroyedAndLeavesItsOwner) {
+  TLog log;
+  vcl::TComponent owner(nullptr);
+  EXPECT_THROW(vcl::Create<TLoggingComponent>(&owner, &log, "A", true), std::runtime_error);
+  EXPECT_EQ(log, (TLog{"A constructed", "A completed", "A destroyed"}));
+  EXPECT_EQ(owner.ComponentCount(), 0);
+}
+
+TEST(Component, TheOwnerFreesWhatItOwnsTheLastOneFirst) {
+  TLog log;
+  auto* owner = vcl::Create<TLoggingComponent>(nullptr, &log, "Owner");
+  vcl::Create<TLoggingComponent>(owner, &log, "First");
+  vcl::Create<TLoggingComponent>(owner, &log, "Second");
+  log.clear();
+  vcl::Free(owner);
+  EXPECT_EQ(log, (TLog{"Owner freeing", "Owner destroyed", "Second freeing", "Second destroyed",
+                       "First freeing", "First destroyed"}));
+}
+
+TEST(Component, AComponentFreedOnItsOwnLeavesItsOwner) {
+  TLog log;
+  vcl::TComponent owner(nullptr);
+  auto* first = vcl::Create<TLoggingComponent>(&owner, &log, "First");
+  auto* second = vcl::Create<TLoggingComponent>(&owner, &log, "Second");
+  vcl::Free(first);
+  ASSERT_EQ(owner.ComponentCount(), 1);
+  EXPECT_EQ(owner.Components(0), second);
+  EXPECT_EQ(second->Owner(), &owner);
+  EXPECT_EQ(owner.FindComponent("Second"), second);
+  EXPECT_EQ(owner.FindComponent("First"), nullptr);
+  EXPECT_EQ(owner.FindComponent(""), nullptr);
+}
+
+TEST(Component, AnIndexOutsideTheComponentsIsAListError) {
+  vcl::TComponent owner(nullptr);
+  vcl::TComponent child(&owner);
+  for (int index : {-1, 1}) {
+    try {
+      owner.Components(index);
+      ADD_FAILURE() << index;
+    } catch (const vcl::EListError& e) {
+      EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(index) + ")");
+    }
+  }
+}
+
+TEST(Component, ClassInformationNamesTheClassAndItsAncestors) {
+  vcl::TComponent component(nullptr);
+  EXPECT_EQ(component.ClassName(), "TComponent");
+  EXPECT_TRUE(component.ClassType().InheritsFrom(vcl::TPersistent::StaticClass()));
+  EXPECT_TRUE(component.ClassType().InheritsFrom(vcl::TObject::StaticClass()));
+  EXPECT_FALSE(vcl::TPersistent::StaticClass().InheritsFrom(vcl::TComponent::StaticClass()));
+}
+
+} // namespace
