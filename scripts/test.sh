@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 
-for preset in native native-asan native-release win32; do
+for preset in native native-asan native-release win32 win32-release; do
   echo "=== $preset"
   cmake --preset "$preset"
   cmake --build --preset "$preset"
