@@ -50,6 +50,12 @@ std::optional<TEffFlag> EffFlagFromName(std::string_view name) {
   return std::nullopt;
 }
 
+std::int32_t FourCharsFromString(std::string_view text) {
+  char chars[4] = {0, 0, 0, 0};
+  text.copy(chars, 4);
+  return PackFourChars(chars[0], chars[1], chars[2], chars[3]);
+}
+
 std::string FourCharsToString(std::int32_t code) {
   const auto bits = static_cast<std::uint32_t>(code);
   return {static_cast<char>(bits >> 24), static_cast<char>(bits >> 16),

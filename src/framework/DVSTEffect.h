@@ -148,6 +148,8 @@ constexpr std::int32_t PackFourChars(char first, char second, char third, char f
 
 // The four bytes of a code, most significant first.
 std::string FourCharsToString(std::int32_t code);
+// The code of the first four characters; a shorter text is padded with zeros.
+std::int32_t FourCharsFromString(std::string_view text);
 
 #if defined(_WIN32) && !defined(_WIN64)
 static_assert(sizeof(AEffect) == 144);

@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-// The Shift bit of TVstKeyCode::modifier.
+// The Shift and Alt bits of TVstKeyCode::modifier.
 inline constexpr std::uint8_t kVstModifierShift = 1;
+inline constexpr std::uint8_t kVstModifierAlt = 2;
 
 // The character code when the key has one (less 32 with Shift, whatever the character), else the
 // Windows virtual-key code of its VST virtual key; 0 for no key or an unknown one.

@@ -4,7 +4,6 @@
 #include "platform/rtl/random.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -34,6 +33,7 @@ TCustomVSTModule::~TCustomVSTModule() {
   // Parameters go before the programs: each one shrinks the programs' value arrays.
   FParameterProperties.reset();
   FPrograms.reset();
+  FEditorForm.reset();
   FCPU.reset();
   FChunkBuffer.reset();
   FShellPlugins.reset();
@@ -81,9 +81,7 @@ std::string TCustomVSTModule::GetUniqueID() const {
 }
 
 void TCustomVSTModule::SetUniqueID(const std::string& id) {
-  char chars[4] = {0, 0, 0, 0};
-  std::memcpy(chars, id.data(), std::min<std::size_t>(id.size(), 4));
-  FEffect.uniqueID = PackFourChars(chars[0], chars[1], chars[2], chars[3]);
+  FEffect.uniqueID = FourCharsFromString(id);
 }
 
 void TCustomVSTModule::SetAbout(const std::string&) {}
@@ -160,24 +158,6 @@ void TCustomVSTModule::SetAudioMaster(TAudioMasterCallback callback) {
     SelectShellPlugin();
   else
     PlugCategory = TVstPluginCategory::cgUnknown;
-}
-
-// The module becomes the sub-plug-in whose ID the host names.
-void TCustomVSTModule::SelectShellPlugin() {
-  const std::int32_t id = GetHostCurrentId();
-  if (id <= 0) return;
-  TCustomVstShellPlugin* plugin = nullptr;
-  for (int i = 0; i < FShellPlugins->Count() && !plugin; ++i)
-    if (FShellPlugins->Items(i).UniqueID == id) plugin = &FShellPlugins->Items(i);
-  if (!plugin) return;
-  FEffect.uniqueID = id;
-  if (plugin->numInputs >= 0) FEffect.numInputs = plugin->numInputs;
-  if (plugin->numOutputs >= 0) FEffect.numOutputs = plugin->numOutputs;
-  if (plugin->numPrograms >= 0) FEffect.numPrograms = plugin->numPrograms;
-  if (plugin->numParams >= 0) FEffect.numParams = plugin->numParams;
-  PlugCategory = plugin->PlugCategory;
-  if (plugin->OnInstanciate) plugin->OnInstanciate(this, FourCharsToString(id));
-  IOChanged();
 }
 
 std::string TCustomVSTModule::GetHostProduct() {

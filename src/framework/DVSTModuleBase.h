@@ -12,7 +12,9 @@
 #include "framework/DVSTOpcodes.h"
 #include "framework/DVSTParameters.h"
 #include "framework/DVSTPrograms.h"
+#include "framework/DVSTRecords.h"
 #include "framework/DVSTShellPlugins.h"
+#include "platform/vcl/Controls.h"
 #include "platform/vcl/DataModule.h"
 #include "platform/vcl/Streams.h"
 
@@ -165,18 +167,119 @@ public:
   // Fill slots 0 .. n - 1 (at most 256) and set numEvents; every process call sends them.
   TVstMidiOutEvents& MidiOutEvents() { return FMidiOutEvents; }
 
+  // The editor. Until the module opens editors itself it answers as a module without an
+  // editor form: EditOpen places nothing and answers 0.
   bool KeysRequired() const { return FKeysRequired; }
   void SetKeysRequired(bool value);
   bool EditorNeedsUpdate() const { return FEditorNeedsUpdate.load(std::memory_order_relaxed); }
+  vcl::TCustomForm* EditorForm() const { return FEditorForm.get(); }
+  // The module owns the form and frees the one it held.
+  void SetEditorForm(vcl::TOwnedPtr<vcl::TCustomForm> form) { FEditorForm = std::move(form); }
+  const ERect& EditorRect() const { return FEditorRect; }
+  virtual std::int32_t EditOpen(void* ParentWindow);
+  virtual void EditClose();
+  virtual void EditIdle();
 
   // Requests to the host; without a host each answers its default and sends nothing.
-  virtual bool GetHostProductString(char* text);
-  virtual std::int32_t CanHostDo(const std::string& text);
+  virtual std::int32_t GetHostVersion();
   virtual std::int32_t GetHostCurrentId();
-  virtual bool IOChanged();
+  virtual void HostIdle();
+  virtual bool IsInputConnected(std::int32_t pin);
+  virtual bool IsOutputConnected(std::int32_t pin);
   void WantEvents(std::int32_t filter);
-  virtual bool UpdateDisplay();
+  virtual TVstTimeInfo* GetTimeInfo(std::int32_t filter);
   bool SendEventsToHost(TVstEvents* events);
+  virtual void SetTimeInfo(std::int32_t filter, TVstTimeInfo* info);
+  virtual std::int32_t TempoAt(std::int32_t position);
+  virtual std::int32_t GetNumAutomatableParameters();
+  virtual std::int32_t GetParameterQuantization();
+  virtual bool IOChanged();
+  virtual bool NeedIdle();
+  virtual bool SizeWindow(std::int32_t width, std::int32_t height);
+  // Both take a positive answer over, firing their change event even for the same value.
+  virtual double UpdateSampleRate();
+  virtual std::int32_t UpdateBlockSize();
+  virtual std::int32_t GetInputLatency();
+  virtual std::int32_t GetOutputLatency();
+  virtual AEffect* GetPreviousPlug();
+  virtual AEffect* GetNextPlug();
+  virtual std::int32_t WillReplaceOrAccumulate();
+  virtual std::int32_t GetCurrentProcessLevel();
+  virtual std::int32_t GetAutomationState();
+  virtual bool OfflineStart(TVstAudioFile* files, std::int32_t numFiles, std::int32_t numNewFiles);
+  virtual bool OfflineRead(TVstOfflineTask* task, std::int32_t option, bool readSource);
+  virtual bool OfflineWrite(TVstOfflineTask* task, std::int32_t option);
+  virtual std::int32_t OfflineGetCurrentPass();
+  virtual std::int32_t OfflineGetCurrentMetaPass();
+  virtual void SetOutputSampleRate(float rate);
+  virtual VstSpeakerArrangement* GetOutputSpeakerArrangement();
+  virtual VstSpeakerArrangement* GetInputSpeakerArrangement();
+  virtual bool GetHostVendorString(char* text);
+  virtual bool GetHostProductString(char* text);
+  virtual std::int32_t GetHostVendorVersion();
+  virtual intptr_t HostVendorSpecific(std::int32_t index, intptr_t value, void* ptr, float opt);
+  virtual std::int32_t CanHostDo(const std::string& text);
+  virtual std::int32_t GetHostLanguage();
+  virtual void* OpenWindow(TVstWindow* window);
+  virtual bool CloseWindow(TVstWindow* window);
+  virtual const char* GetDirectory();
+  virtual bool UpdateDisplay();
+  virtual bool BeginEdit(std::int32_t parameter);
+  virtual bool EndEdit(std::int32_t parameter);
+  // False without asking when there is no record.
+  virtual bool OpenFileSelector(TVstFileSelect* record);
+
+  // Answers to the host's requests. Texts go into the host's buffer, cut to its published size
+  // and terminated; a nil buffer or record answers 0 (False) and is not touched.
+  virtual std::int32_t ProcessEvents(TVstEvents* events);
+  virtual std::int32_t CanDo(const char* text);
+  virtual bool CanParameterBeAutomated(std::int32_t Index);
+  // The text in the parameter's own units, with the user's decimal separator.
+  virtual bool String2Parameter(std::int32_t Index, const char* text);
+  virtual bool GetProgramNameIndexed(std::int32_t category, std::int32_t Index, char* text);
+  virtual bool GetInputProperties(std::int32_t Index, VstPinProperties* properties);
+  virtual bool GetOutputProperties(std::int32_t Index, VstPinProperties* properties);
+  virtual bool GetParameterProperties(std::int32_t Index, VstParameterProperties* properties);
+  virtual bool SetBypass(bool onOff);
+  virtual bool GetEffectName(char* text);
+  virtual bool GetVendorString(char* text);
+  virtual bool GetProductString(char* text); // the effect name when there is no product name
+  virtual std::int32_t GetVendorVersion();
+  // The shell sub-plug-ins one after the other, then 0, and from the first again.
+  virtual std::int32_t ShellGetNextPlugin(char* name);
+  virtual std::int32_t StartProcess();
+  virtual std::int32_t StopProcess();
+  virtual std::int32_t SetTotalSampleToProcess(std::int32_t value) { return value; }
+  virtual bool SetPanLaw(std::int32_t& vType, float& val);
+  // 0 for the module's own chunk, -1 for another plug-in's; the handler hears of both.
+  virtual std::int32_t BeginLoadBank(TVstPatchChunkInfo* info);
+  virtual std::int32_t BeginLoadProgram(TVstPatchChunkInfo* info);
+  virtual bool GetSpeakerArrangement(VstSpeakerArrangement*& input, VstSpeakerArrangement*& output);
+  // Requests that this module does not support.
+  virtual bool CopyProgram(std::int32_t) { return false; }
+  virtual std::int32_t GetCurrentPosition() { return 0; }
+  virtual intptr_t GetDestinationBuffer() { return 0; }
+  virtual bool SetSpeakerArrangement(VstSpeakerArrangement*, VstSpeakerArrangement*) {
+    return false;
+  }
+  virtual bool GetErrorText(char*) { return false; }
+  virtual std::int32_t EffectIdle() { return 0; }
+  virtual intptr_t GetIcon() { return 0; }
+  virtual bool SetViewPosition(std::int32_t, std::int32_t) { return false; }
+  virtual std::int32_t GetMidiProgramName(std::int32_t, void*) { return 0; }
+  virtual std::int32_t GetCurrentMidiProgram(std::int32_t, void*) { return -1; }
+  virtual std::int32_t GetMidiProgramCategory(std::int32_t, void*) { return 0; }
+  virtual bool HasMidiProgramsChanged(std::int32_t) { return false; }
+  virtual bool GetMidiKeyName(std::int32_t, void*) { return false; }
+  std::int32_t ProgramCategories() const { return FProgramCategories; }
+
+  // Speaker arrangements for module code; the caller holds the arrangement and frees it with
+  // DeallocateArrangement. A channel count that is negative or too large is refused.
+  virtual bool AllocateArrangement(VstSpeakerArrangement*& arrangement, std::int32_t channels);
+  virtual bool DeallocateArrangement(VstSpeakerArrangement*& arrangement);
+  virtual bool CopySpeaker(VstSpeakerProperties* destination, const VstSpeakerProperties* source);
+  virtual bool MatchArrangement(VstSpeakerArrangement*& destination,
+                                const VstSpeakerArrangement* source);
 
   TNotifyEvent OnOpen;
   TNotifyEvent OnClose;
@@ -191,6 +294,32 @@ public:
   TSampleRateChangeEvent OnSampleRateChange;
   TOnDispatcherEvent OnDispatcher;
   TGetChunkParameterEvent OnGetChunkParameter;
+  TNotifyEvent OnEditTop;
+  TNotifyEvent OnEditSleep;
+  TGetVUEvent OnGetVU;
+  TInOutConnectedEvent OnInConnected;
+  TInOutConnectedEvent OnOutConnected;
+  TOfflineNotifyEvent OnOfflineNotify;
+  TOfflinePrepareEvent OnOfflinePrepare;
+  TOfflineRunEvent OnOfflineRun;
+  TProcessVarIOEvent OnProcessVarIO;
+  TOnVendorSpecificEvent OnVendorSpecific;
+  TVSTKeyEvent OnEditorKeyDown;
+  TVSTKeyEvent OnEditorKeyUp;
+  TSetKnobModeEvent OnEditorKnobMode;
+  TOnCheckKey OnCheckKey;
+  TNotifyEvent OnBeginSetProgram;
+  TNotifyEvent OnEndSetProgram;
+  TProcessMidiEvent OnProcessMidi;
+  TOnCanDoEvent OnCanDo;
+  TOnGetChannelPropertiesEvent OnInputProperties;
+  TOnGetChannelPropertiesEvent OnOutputProperties;
+  TSoftBypassEvent OnSoftBypass;
+  TNotifyEvent OnStartProcess;
+  TNotifyEvent OnStopProcess;
+  TOnSetPanLawEvent OnSetPanLaw;
+  TOnBeginLoadBankEvent OnBeginLoadBank;
+  TOnBeginLoadProgramEvent OnBeginLoadProgram;
 
 protected:
   // The one way to the host callback: nothing when there is no host.
@@ -200,6 +329,8 @@ protected:
 private:
   friend class TCustomVstParameterProperty;
   friend class TCustomVstProgram;
+  // The dispatcher's answer to each opcode.
+  struct TOpcodeAnswers;
 
   // The entry points stored in the effect record.
   static intptr_t VSTCALLBACK DispatcherProc(AEffect* effect, std::int32_t opcode,
@@ -215,6 +346,10 @@ private:
   static float VSTCALLBACK GetParameterProc(AEffect* effect, std::int32_t index);
   void InitEffect();
   void SelectShellPlugin();
+  std::int32_t EditGetRect(void* ptr);
+  std::int32_t EditKey(bool down, std::int32_t character, intptr_t virt, float modifier);
+  bool GetPinProperties(std::int32_t Index, VstPinProperties* properties, bool input);
+  std::int32_t AnswerLoad(const TOnBeginLoadBankEvent& event, TVstPatchChunkInfo* info);
   void UpdateVersion();
 
   // Programs and parameters within both the record's count and their collection.
@@ -264,7 +399,11 @@ private:
   TVstMidiOutEvents FMidiOutEvents{};
   std::array<TVstMidiEvent, 256> FMidiOutEventRecords{};
   bool FKeysRequired = false;
+  std::int32_t FProgramCategories = 1;
   std::unique_ptr<TCustomVstShellPlugins> FShellPlugins;
+  std::int32_t FShellPluginIndex = 0;
+  ERect FEditorRect{};
+  vcl::TOwnedPtr<vcl::TCustomForm> FEditorForm;
   AEffect FEffect{};
   TAudioMasterCallback FAudioMaster = nullptr;
   float FSampleRate = 44100;

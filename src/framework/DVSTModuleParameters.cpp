@@ -2,11 +2,11 @@
 
 #include "framework/DVSTModuleBase.h"
 #include "framework/DVSTParameterCurves.h"
+#include "framework/DVSTRecords.h"
+#include "framework/DVSTText.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/float_text.h"
 #include "platform/vcl/ScopedValue.h"
-
-#include <cstring>
 
 namespace {
 
@@ -14,9 +14,10 @@ TParameterCurve CurveOf(const TCustomVstParameterProperty& item) {
   return {item.Curve, item.CurveFactor, item.Min, item.Max};
 }
 
-void CopyText(const std::string& text, char* destination) {
-  if (destination) std::memcpy(destination, text.c_str(), text.size() + 1);
-}
+// A handler may hand back any text: the host gets at most a label's length for the unit and
+// the display, and at most the item's own limit for the name.
+constexpr std::size_t kTextSize = kVstMaxLabelLen;
+constexpr std::size_t kNameSize = TCustomVstParameterProperty::kDisplayNameLength + 1;
 
 } // namespace
 
@@ -95,17 +96,17 @@ void TCustomVSTModule::GetParameterLabel(std::int32_t Index, char* Text) {
   TCustomVstParameterProperty* item = ParameterAt(Index);
   std::string text = item ? item->Units() : "undefined";
   if (item && item->OnCustomParameterLabel) item->OnCustomParameterLabel(this, Index, text);
-  CopyText(text, Text);
+  CopyVstText(text, Text, kTextSize);
 }
 
 void TCustomVSTModule::GetParameterDisplay(std::int32_t Index, char* Text) {
   TCustomVstParameterProperty* item = ParameterAt(Index);
   std::string text = item ? rtl::FloatToStr(CurrentValue(Index)) : "undefined";
   if (item && item->OnCustomParameterDisplay) item->OnCustomParameterDisplay(this, Index, text);
-  CopyText(text, Text);
+  CopyVstText(text, Text, kTextSize);
 }
 
 void TCustomVSTModule::GetParameterName(std::int32_t Index, char* Text) {
   TCustomVstParameterProperty* item = ParameterAt(Index);
-  CopyText(item ? item->DisplayName() : "undefined", Text);
+  CopyVstText(item ? item->DisplayName() : "undefined", Text, kNameSize);
 }

@@ -56,9 +56,12 @@ void TCustomVSTModule::ProcessDoubleReplacing(double* const* inputs, double* con
   FlushMidiOut();
 }
 
-// The host gets the queue whatever it answers; a failed call above keeps it for the next.
+// The host gets the queue whatever it answers; a failed call above keeps it for the next. It
+// never sees more events than the module has records.
 void TCustomVSTModule::FlushMidiOut() {
   if (FMidiOutEvents.numEvents <= 0) return;
+  const auto records = static_cast<std::int32_t>(FMidiOutEventRecords.size());
+  FMidiOutEvents.numEvents = std::min(FMidiOutEvents.numEvents, records);
   SendEventsToHost(reinterpret_cast<TVstEvents*>(&FMidiOutEvents));
   FMidiOutEvents.numEvents = 0;
 }

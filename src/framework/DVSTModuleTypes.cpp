@@ -51,6 +51,7 @@ constexpr std::array<std::string_view, 27> kCanDos{"sendVstEvents",
                                                    "LiveWithoutToolbar",
                                                    "conformsToWindowRules",
                                                    "bypass"};
+static_assert(kCanDos.size() == kVstCanDoCount);
 
 } // namespace
 
@@ -70,6 +71,12 @@ vcl::TEnumNames<TParameterPropertiesFlag>::FromName(std::string_view name) {
 std::optional<TVstPluginCategory>
 vcl::TEnumNames<TVstPluginCategory>::FromName(std::string_view name) {
   return FromNames<TVstPluginCategory>(kPluginCategories, name);
+}
+
+std::string_view CanDoText(TVstCanDo member) {
+  std::string_view name = kCanDos[static_cast<std::size_t>(member)];
+  if (name.starts_with('_')) name.remove_prefix(1);
+  return name;
 }
 
 std::optional<TVstCanDo> vcl::TEnumNames<TVstCanDo>::FromName(std::string_view name) {

@@ -71,6 +71,14 @@ enum class TVstCanDo {
   bypass,
 };
 using TVstCanDos = rtl::EnumSet<TVstCanDo>;
+inline constexpr int kVstCanDoCount = 27;
+// The text a host asks for: the member's name without the underscore that lets a name start
+// with a digit.
+std::string_view CanDoText(TVstCanDo member);
+
+// What a module reports about one of its audio pins.
+enum class TChannelPropertyFlag { cpfIsActive, cpfIsStereo, cpfUseSpeaker };
+using TChannelPropertyFlags = rtl::EnumSet<TChannelPropertyFlag>;
 
 template <>
 struct vcl::TEnumNames<TEffFlag> {

@@ -53,11 +53,11 @@ const vcl::TClass& TCustomVstParameterProperty::StaticClass() {
 }
 
 void TCustomVstParameterProperty::SetDisplayName(const std::string& value) {
-  FDisplayName = value.substr(0, 30);
+  FDisplayName = value.substr(0, kDisplayNameLength);
 }
 
 void TCustomVstParameterProperty::SetUnits(const std::string& value) {
-  FUnits = value.substr(0, 8);
+  FUnits = value.substr(0, kUnitsLength);
 }
 
 void TCustomVstParameterProperty::SetShortLabel(const std::string& value) {

@@ -7,6 +7,7 @@
 #include "framework/DVSTModuleTypes.h"
 #include "platform/vcl/Collection.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -46,9 +47,11 @@ public:
 
   const std::string& DisplayName() const { return FDisplayName; }
   std::string GetDisplayName() const override { return FDisplayName; }
-  void SetDisplayName(const std::string& value) override; // first 30 characters
+  static constexpr std::size_t kDisplayNameLength = 30;
+  static constexpr std::size_t kUnitsLength = 8;
+  void SetDisplayName(const std::string& value) override; // first kDisplayNameLength characters
   const std::string& Units() const { return FUnits; }
-  void SetUnits(const std::string& value); // first 8 characters
+  void SetUnits(const std::string& value); // first kUnitsLength characters
   const std::string& ShortLabel() const { return FShortLabel; }
   void SetShortLabel(const std::string& value); // first 7 characters
   TCustomVSTModule& VSTModule() const { return *FVSTModule; }

@@ -30,7 +30,7 @@ const vcl::TClass& TCustomVstProgram::StaticClass() {
 }
 
 void TCustomVstProgram::SetDisplayName(const std::string& value) {
-  FDisplayName = value.substr(0, 50);
+  FDisplayName = value.substr(0, kProgramNameLength);
 }
 
 void TCustomVstProgram::SetParameter(std::int32_t index, float value) {

@@ -7,6 +7,7 @@
 #include "platform/vcl/Collection.h"
 #include "platform/vcl/Streams.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@
 
 class TCustomVSTModule;
 class TCustomVstPrograms;
+
+// The most characters a program's name holds.
+inline constexpr std::size_t kProgramNameLength = 50;
 
 class TCustomVstProgram : public vcl::TCollectionItem {
 public:

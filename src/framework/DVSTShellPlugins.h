@@ -30,6 +30,11 @@ public:
   std::int32_t UniqueID = 0;
   TUIDInstantiateEvent OnInstanciate;
 
+  // The ID as four characters, most significant first. A shorter text is padded with zeros;
+  // characters after the fourth are ignored.
+  std::string GetUniqueID() const;
+  void SetUniqueID(const std::string& id);
+
   const std::string& DisplayName() const { return FDisplayName; }
   std::string GetDisplayName() const override { return FDisplayName; }
   void SetDisplayName(const std::string& value) override; // first 50 characters

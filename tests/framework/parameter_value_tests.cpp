@@ -177,4 +177,15 @@ TEST_F(ParameterValues, ALabelHandlerMayReplaceTheUnits) {
   EXPECT_EQ(effect_.Dispatch(effGetParamName, kGain, 0, nullptr), 0); // no buffer, no harm
 }
 
+TEST_F(ParameterValues, HandlerTextsAreCutToWhatTheHostIsOwed) {
+  auto& item = Module().ParameterProperties().Items(kLowFrequency);
+  const std::string longText(300, 'x');
+  item.OnCustomParameterLabel = [&](vcl::TObject*, std::int32_t, std::string& text) {
+    text = longText;
+  };
+  item.OnCustomParameterDisplay = item.OnCustomParameterLabel;
+  EXPECT_EQ(Text(effGetParamLabel, kLowFrequency), std::string(63, 'x'));
+  EXPECT_EQ(Text(effGetParamDisplay, kLowFrequency), std::string(63, 'x'));
+}
+
 } // namespace
