@@ -83,6 +83,8 @@ void TIIRFilter::SetTargets(const TBiquad& biquad) {
   if (!IsFiniteAndStable(targets)) return;
   for (std::size_t i = 0; i < targets.size(); ++i)
     targetCoefficients_[i].store(targets[i], std::memory_order_relaxed);
+  // Release: processing that sees the new version sees these targets.
+  targetsVersion_.fetch_add(1, std::memory_order_release);
 }
 
 void TIIRFilter::CalculateW0() {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +19,10 @@ enum class TFilterKind : std::uint8_t { fkNone, fkPeak, fkLowShelf, fkHighShelf 
 
 // Threads: the setters (one thread at a time) write the settings, the derived values and the
 // target coefficients; the processing routines, on the audio thread, read the targets and own
-// the coefficients in use and the state. The targets are relaxed atomics, so a new target is
-// taken over at the next sample without a lock. Copies, Assign, Reset and
-// SetFrequencyGainBandwidth also write the coefficients in use or the state: call them while the
-// filter is not processing.
+// the coefficients in use and the state. The targets are relaxed atomics published by a version
+// count (release and acquire), so a new target is taken over at the next sample without a lock.
+// Copies, Assign, Reset and SetFrequencyGainBandwidth also write the coefficients in use or the
+// state: call them while the filter is not processing.
 class TIIRFilter {
 public:
   virtual ~TIIRFilter() = default;
@@ -76,7 +77,7 @@ public:
   double Alpha() const { return alpha_; }
   double W0() const { return w0_; }
   double GainFactor() const { return gainFactor_; }
-  const TCoefficients& Coefficients() const { return coefficients_; }
+  const TCoefficients& Coefficients() const { return coefficients_.values; }
   TCoefficients TargetCoefficients() const;
   const std::array<double, 2>& State() const { return state_; }
   const std::array<double, 2>& SavedState() const { return savedState_; }
@@ -108,8 +109,32 @@ private:
   TFilterKind kind_ = TFilterKind::fkNone;
   std::string filterName_ = "none";
   std::int32_t tag_ = 0;
-  TCoefficients coefficients_{};
+  // The coefficients in use, and whether they equal the targets of a version bit for bit; only
+  // processing knows that. Coefficients copied from another filter are not known to be settled.
+  struct TCoefficientsInUse {
+    TCoefficients values{};
+    bool settled = false;
+    std::uint32_t settledVersion = 0;
+
+    TCoefficientsInUse& operator=(const TCoefficientsInUse& other) {
+      values = other.values;
+      settled = false;
+      return *this;
+    }
+    bool IsSettledOn(std::uint32_t version) const { return settled && settledVersion == version; }
+    void SettleOn(std::uint32_t version) {
+      settled = true;
+      settledVersion = version;
+    }
+  };
+
+  // One glide step, or none when the coefficients have reached the targets.
+  void Glide(std::uint32_t version);
+
+  TCoefficientsInUse coefficients_;
   std::array<std::atomic<float>, 5> targetCoefficients_{};
+  // Counts the sets of targets stored; released after each set.
+  std::atomic<std::uint32_t> targetsVersion_ = 0;
   std::array<double, 2> state_{};
   std::array<double, 2> savedState_{};
 };
@@ -125,9 +150,10 @@ std::unique_ptr<TFilter> CreateCopy(std::int32_t tag, const TIIRFilter* source) 
 }
 
 inline double TIIRFilter::Step(double input) {
-  const double y = coefficients_[0] * input + state_[0];
-  state_[0] = coefficients_[1] * input + coefficients_[3] * y + state_[1];
-  state_[1] = coefficients_[2] * input + coefficients_[4] * y;
+  const TCoefficients& c = coefficients_.values;
+  const double y = c[0] * input + state_[0];
+  state_[0] = c[1] * input + c[3] * y + state_[1];
+  state_[1] = c[2] * input + c[4] * y;
   // A non-finite value would otherwise stay in the state for good.
   if (!std::isfinite(state_[0]) || !std::isfinite(state_[1])) ResetStates();
   return y;
@@ -135,10 +161,29 @@ inline double TIIRFilter::Step(double input) {
 
 inline double TIIRFilter::ProcessSampleGliding(double input) {
   const double y = Step(input);
-  // The weight on the target is 0.9999: a new target is taken over within one sample.
-  for (std::size_t i = 0; i < coefficients_.size(); ++i)
-    coefficients_[i] =
-        static_cast<float>(0.9999 * targetCoefficients_[i].load(std::memory_order_relaxed) +
-                           0.0001 * coefficients_[i]);
+  // Acquire: the targets read after this are at least those stored before the version.
+  const std::uint32_t version = targetsVersion_.load(std::memory_order_acquire);
+  if (!coefficients_.IsSettledOn(version)) Glide(version);
   return y;
+}
+
+inline void TIIRFilter::Glide(std::uint32_t version) {
+  TCoefficients targets;
+  std::uint32_t differing = 0;
+#pragma GCC unroll 5
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    targets[i] = targetCoefficients_[i].load(std::memory_order_relaxed);
+    differing |= std::bit_cast<std::uint32_t>(targets[i]) ^
+                 std::bit_cast<std::uint32_t>(coefficients_.values[i]);
+  }
+  // A glide step onto a coefficient equal to its target, bit for bit, gives that same value
+  // back: from here on the filter skips the glide until the targets change.
+  if (differing == 0) {
+    coefficients_.SettleOn(version);
+    return;
+  }
+  // The weight on the target is 0.9999: a new target is taken over within one sample.
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    coefficients_.values[i] =
+        static_cast<float>(0.9999 * targets[i] + 0.0001 * coefficients_.values[i]);
 }
