@@ -45,6 +45,7 @@ const vcl::TClass& TVSTModule::StaticClass() {
           CollectionProperty("ParameterProperties", &T::ParameterProperties),
           Property("OnOpen", &T::OnOpen),
           Property("OnClose", &T::OnClose),
+          Property("OnEditOpen", &T::OnEditOpen),
           Property("OnInitialize", &T::OnInitialize),
           Property("OnResume", &T::OnResume),
           Property("OnSuspend", &T::OnSuspend),

@@ -283,6 +283,7 @@ public:
 
   TNotifyEvent OnOpen;
   TNotifyEvent OnClose;
+  TGetEditorEvent OnEditOpen;
   TNotifyEvent OnInitialize;
   TNotifyEvent OnResume;
   TNotifyEvent OnSuspend;

@@ -13,12 +13,18 @@
 
 using vcl::TNotifyEvent;
 
+namespace vcl {
+class TCustomForm;
+}
+
 // Value refers to the stored value: a handler may change it.
 using TParameterChangeEvent =
     std::function<void(vcl::TObject* Sender, std::int32_t Index, float& Value)>;
 using TBlockSizeChangeEvent = std::function<void(vcl::TObject* Sender, std::int32_t BlockSize)>;
 using TSampleRateChangeEvent = std::function<void(vcl::TObject* Sender, float SampleRate)>;
 using TOnDispatcherEvent = std::function<void(vcl::TObject* Sender, std::int32_t opCode)>;
+// GUI receives the editor form that the module creates for the host.
+using TGetEditorEvent = std::function<void(vcl::TObject* Sender, vcl::TCustomForm*& GUI)>;
 using TGetChunkParameterEvent = std::function<float(vcl::TObject* Sender, std::int32_t Index)>;
 
 // The channels are the host's arrays of per-channel sample pointers; the channel counts are

@@ -55,6 +55,7 @@ TEST_F(BrovaneForm, EventWiring) {
   EXPECT_TRUE(module.OnDestroy);
   EXPECT_TRUE(module.OnOpen);
   EXPECT_TRUE(module.OnClose);
+  EXPECT_TRUE(module.OnEditOpen);
   EXPECT_TRUE(module.OnSampleRateChange);
   EXPECT_TRUE(module.OnProcess());
   EXPECT_TRUE(module.OnProcessReplacing());
