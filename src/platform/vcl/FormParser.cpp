@@ -42,7 +42,7 @@ public:
         ((c == '-' || c == '+') && pos_ + 1 < text_.size() && IsDigit(text_[pos_ + 1])))
       return Number(token);
     if (c == '"') return String(token);
-    if (std::string_view("=:[],<>").find(c) != std::string_view::npos) {
+    if (std::string_view("=:[],<>.").find(c) != std::string_view::npos) {
       token.Kind = TTokenKind::Symbol;
       token.Text = std::string(1, c);
       ++pos_;
@@ -176,6 +176,11 @@ private:
     TFormProperty property;
     property.Line = token_.Line;
     property.Name = ExpectIdentifier("a property name, 'object' or 'end'");
+    // A property of an object the instance holds: Object.Property.
+    while (IsSymbol('.')) {
+      Advance();
+      property.Name += "." + ExpectIdentifier("a property name after '.'");
+    }
     ExpectSymbol('=');
     property.Value = Value();
     return property;

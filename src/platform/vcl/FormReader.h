@@ -13,6 +13,7 @@
 //     PlugCategory = cgEffect             identifiers: enumeration members, True and False
 //     Flags = [effFlagsCanMono, effFlagsCanReplacing]     sets
 //     OnOpen = VSTModuleOpen              events: the name of a published method of the root
+//     VstTimeInfo.SampleRate = 44100.0    a property of an object the instance holds
 //     Programs = <                        collections: their items, each with its properties
 //       item
 //         DisplayName = "Default"

@@ -59,7 +59,7 @@ public:
          Property("Caption", &T::SetCaption), Property("Colour", &T::Colour),
          Property("Colours", &T::Colours), Property("NoColours", &T::NoColours),
          vcl::CollectionProperty("Items", &T::Items), Property("OnNotify", &T::OnNotify),
-         Property("OnChange", &T::OnChange)},
+         Property("OnChange", &T::OnChange), Property("Font.Size", &T::FontSize)},
         {vcl::Method("Notified", &T::Notified), vcl::Method("Changed", &T::Changed)}};
     return info;
   }
@@ -90,6 +90,7 @@ public:
   float Ratio = 0;
   double Whole = 0;
   bool Enabled = false;
+  std::int32_t FontSize = 0;
   std::string Caption;
   TColour Colour = TColour::clRed;
   rtl::EnumSet<TColour> Colours;
@@ -180,6 +181,7 @@ TEST_F(FormReader, SetsEveryKindOfValueInFileOrder) {
   EXPECT_FLOAT_EQ(root.Ratio, 0.25f);
   EXPECT_DOUBLE_EQ(root.Whole, 7);
   EXPECT_TRUE(root.Enabled);
+  EXPECT_EQ(root.FontSize, 9);
   EXPECT_EQ(root.Colour, TColour::clGreen);
   EXPECT_EQ(root.Colours, (rtl::EnumSet<TColour>{TColour::clRed, TColour::clBlue}));
   EXPECT_TRUE(root.NoColours.Empty());
