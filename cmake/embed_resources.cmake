@@ -29,7 +29,9 @@ if(index GREATER 0)
 const res::EmbeddedResource resources[] = {
 ${entries}};
 
-const res::EmbeddedResourceRegistration registration{resources, ${index}};
+// Registered before every ordinary static object, so code that runs at load finds them.
+__attribute__((init_priority(101))) const res::EmbeddedResourceRegistration registration{
+    resources, ${index}};
 ")
 endif()
 file(WRITE "${OUTPUT}.tmp" "// Generated from ${MANIFEST}; do not edit.
