@@ -6,7 +6,7 @@ build_dir=${BROVANE_BUILD_DIR:-$PWD}
 while [ ! -f "$build_dir/CMakeCache.txt" ] && [ "$build_dir" != / ]; do
   build_dir=$(dirname "$build_dir")
 done
-export WINEPREFIX="$build_dir/wineprefix"
+export WINEPREFIX="$build_dir/${BROVANE_WINEPREFIX_NAME:-wineprefix}"
 export WINEARCH=win32
 export WINEDEBUG=-all
 # No Mono or Gecko install prompts.
@@ -21,6 +21,6 @@ if [ ! -f "$WINEPREFIX/.brovane-ready" ]; then
       wineserver -w
       touch "$WINEPREFIX/.brovane-ready"
     fi
-  ) 9>"$build_dir/wineprefix.lock"
+  ) 9>"$WINEPREFIX.lock"
 fi
 exec wine "$@"

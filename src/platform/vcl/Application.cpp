@@ -1,5 +1,6 @@
 #include "platform/vcl/Application.h"
 
+#include "platform/os/message_pump.h"
 #include "platform/rtl/exception.h"
 
 namespace vcl {
@@ -17,6 +18,10 @@ void TApplication::HandleException(TObject* sender) {
   } catch (...) {
     if (OnException) OnException(sender, rtl::Exception("External exception"));
   }
+}
+
+void TApplication::ProcessMessages() {
+  os::ProcessPendingMessages();
 }
 
 TApplication& Application() {

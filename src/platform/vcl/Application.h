@@ -23,6 +23,8 @@ public:
   // Call from inside a catch block: hands the exception being handled to OnException.
   // Without a handler the exception is dropped (there is no one to show it to).
   void HandleException(TObject* sender);
+  // Lets the messages waiting for this thread's windows run.
+  void ProcessMessages();
 };
 
 TApplication& Application();

@@ -30,6 +30,9 @@ public:
 
   // Reads this component's part of the form description that the reader is reading.
   virtual void ReadState(TFormReader& reader);
+  // Called for a component read from a description before its own part is read, with the
+  // component it is nested in.
+  virtual void SetParentComponent(TComponent*) {}
 
 private:
   void Insert(TComponent* component);

@@ -53,10 +53,11 @@ void Read(TComponent& instance, const TFormObject& description) {
 } // namespace
 
 TFormReader::TFormReader(TComponent& root, const TFormObject& description)
-    : root_(&root), current_(&description), path_(description.Name) {}
+    : root_(&root), current_(&description), container_(&root), path_(description.Name) {}
 
 void TFormReader::ReadData(TComponent& instance) {
   ReadProperties(instance, current_->Properties, path_);
+  const TScopedValue<TComponent*> container(container_, &instance);
   for (const TFormObject& child : current_->Children) ReadChild(child);
 }
 
@@ -90,6 +91,7 @@ void TFormReader::ReadChild(const TFormObject& child) {
                      " not found");
   TComponent* component = registered->Create(root_);
   component->SetName(child.Name);
+  component->SetParentComponent(container_);
   const TScopedValue<const TFormObject*> object(current_, &child);
   const TScopedValue<std::string> path(path_, child.Name);
   component->ReadState(*this);

@@ -64,6 +64,8 @@ private:
 
   TComponent* root_;
   const TFormObject* current_;
+  // The component whose nested objects are being read.
+  TComponent* container_;
   std::string path_;
 };
 

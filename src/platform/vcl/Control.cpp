@@ -1,0 +1,105 @@
+#include "platform/vcl/Control.h"
+
+#include "platform/vcl/PublishedProperties.h"
+#include "platform/vcl/WinControl.h"
+
+namespace vcl {
+
+template <>
+struct TEnumNames<TAlign> {
+  static std::optional<TAlign> FromName(std::string_view name) {
+    if (name == "alNone") return TAlign::alNone;
+    if (name == "alClient") return TAlign::alClient;
+    return std::nullopt;
+  }
+};
+
+TControl::~TControl() {
+  if (parent_) parent_->RemoveControl(*this);
+}
+
+const TClass& TControl::StaticClass() {
+  static const TClass info{"TControl",
+                           &TComponent::StaticClass(),
+                           {
+                               Property("Left", &TControl::SetLeft),
+                               Property("Top", &TControl::SetTop),
+                               Property("Width", &TControl::SetWidth),
+                               Property("Height", &TControl::SetHeight),
+                               Property("Visible", &TControl::SetVisible),
+                               Property("Align", &TControl::SetAlign),
+                           }};
+  return info;
+}
+
+void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
+                         std::int32_t height) {
+  bounds_ = {left, top, width, height};
+  RequestAlign();
+}
+
+void TControl::Invalidate() {
+  if (parent_) parent_->Invalidate();
+}
+
+// Controls read from a form description are placed on the control they are nested in.
+void TControl::SetParentComponent(TComponent* parent) {
+  if (auto* control = dynamic_cast<TWinControl*>(parent)) SetParent(control);
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) return;
+  if (parent == this) throw EInvalidOperation("A control cannot have itself as its parent");
+  if (parent_) parent_->RemoveControl(*this);
+  parent_ = parent;
+  if (parent_) parent_->InsertControl(*this);
+  RequestAlign();
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  VisibleChanged();
+}
+
+void TControl::SetLeft(std::int32_t value) {
+  const os::WindowRect r = BoundsRect();
+  SetBounds(value, r.top, r.width, r.height);
+}
+
+void TControl::SetTop(std::int32_t value) {
+  const os::WindowRect r = BoundsRect();
+  SetBounds(r.left, value, r.width, r.height);
+}
+
+void TControl::SetWidth(std::int32_t value) {
+  const os::WindowRect r = BoundsRect();
+  SetBounds(r.left, r.top, value, r.height);
+}
+
+void TControl::SetHeight(std::int32_t value) {
+  const os::WindowRect r = BoundsRect();
+  SetBounds(r.left, r.top, r.width, value);
+}
+
+// The frame keeps its size: the outer size changes by as much as the client size.
+void TControl::SetClientWidth(std::int32_t value) {
+  const os::WindowRect r = BoundsRect();
+  SetBounds(r.left, r.top, value + r.width - GetClientWidth(), r.height);
+}
+
+void TControl::SetClientHeight(std::int32_t value) {
+  const os::WindowRect r = BoundsRect();
+  SetBounds(r.left, r.top, r.width, value + r.height - GetClientHeight());
+}
+
+void TControl::SetAlign(TAlign align) {
+  align_ = align;
+  RequestAlign();
+}
+
+void TControl::RequestAlign() {
+  if (parent_) parent_->AlignControls();
+}
+
+} // namespace vcl

@@ -1,0 +1,180 @@
+#include "platform/vcl/CustomForm.h"
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Panel.h"
+#include "platform/vcl/PublishedProperties.h"
+#include "platform/vcl/ScopedValue.h"
+#include "platform/vcl/Timer.h"
+
+namespace vcl {
+namespace {
+
+// The controls that form descriptions may nest.
+void RegisterStandardClasses() {
+  static const bool registered = [] {
+    RegisterClass<TPanel>();
+    RegisterClass<TTimer>();
+    return true;
+  }();
+  (void)registered;
+}
+
+} // namespace
+
+template <>
+struct TEnumNames<TFormBorderStyle> {
+  static std::optional<TFormBorderStyle> FromName(std::string_view name) {
+    using enum TFormBorderStyle;
+    for (const auto& [text, style] : {std::pair{"bsNone", bsNone},
+                                      {"bsSingle", bsSingle},
+                                      {"bsSizeable", bsSizeable},
+                                      {"bsDialog", bsDialog},
+                                      {"bsToolWindow", bsToolWindow},
+                                      {"bsSizeToolWin", bsSizeToolWin}})
+      if (name == text) return style;
+    return std::nullopt;
+  }
+};
+
+template <>
+struct TEnumNames<TPosition> {
+  static std::optional<TPosition> FromName(std::string_view name) {
+    if (name == "poDesigned") return TPosition::poDesigned;
+    if (name == "poScreenCenter") return TPosition::poScreenCenter;
+    return std::nullopt;
+  }
+};
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+  visible_ = false;
+}
+
+const TClass& TCustomForm::StaticClass() {
+  static const TClass info{"TCustomForm",
+                           &TWinControl::StaticClass(),
+                           {
+                               Property("Caption", &TCustomForm::SetCaption),
+                               Property("BorderStyle", &TCustomForm::SetBorderStyle),
+                               Property("Position", &TCustomForm::SetPosition),
+                               Property("ClientWidth", &TCustomForm::ReadClientWidth),
+                               Property("ClientHeight", &TCustomForm::ReadClientHeight),
+                               Property("OldCreateOrder", &TCustomForm::OldCreateOrder),
+                               Property("OnCreate", &TCustomForm::OnCreate),
+                           }};
+  return info;
+}
+
+void TCustomForm::Show() {
+  SetVisible(true);
+  if (HandleAllocated()) os::BringWindowToFront(Handle());
+}
+
+void TCustomForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (HandleAllocated()) os::SetWindowCaption(Handle(), caption_);
+}
+
+// The window is made anew with the other frame; its outer bounds stay.
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == borderStyle_) return;
+  borderStyle_ = style;
+  RecreateWnd();
+}
+
+void TCustomForm::ReadState(TFormReader& reader) {
+  {
+    const TScopedValue<bool> reading(reading_, true);
+    TWinControl::ReadState(reader);
+  }
+  const os::WindowSize pending = std::exchange(pendingClientSize_, {-1, -1});
+  if (pending.width >= 0) SetClientWidth(pending.width);
+  if (pending.height >= 0) SetClientHeight(pending.height);
+}
+
+void TCustomForm::ReadClientWidth(std::int32_t value) {
+  if (reading_)
+    pendingClientSize_.width = value;
+  else
+    SetClientWidth(value);
+}
+
+void TCustomForm::ReadClientHeight(std::int32_t value) {
+  if (reading_)
+    pendingClientSize_.height = value;
+  else
+    SetClientHeight(value);
+}
+
+void TCustomForm::CreateParams(TCreateParams& params) {
+  TWinControl::CreateParams(params);
+  params.Caption = caption_;
+  if (IsTopLevel()) {
+    params.Child = false;
+    params.WndParent = nullptr;
+  }
+}
+
+os::WindowBorder TCustomForm::Border() const {
+  switch (borderStyle_) {
+  case TFormBorderStyle::bsNone:
+    return os::WindowBorder::None;
+  case TFormBorderStyle::bsSingle:
+    return os::WindowBorder::Single;
+  case TFormBorderStyle::bsSizeable:
+    return os::WindowBorder::Sizeable;
+  case TFormBorderStyle::bsDialog:
+    return os::WindowBorder::Dialog;
+  case TFormBorderStyle::bsToolWindow:
+    return os::WindowBorder::ToolWindow;
+  case TFormBorderStyle::bsSizeToolWin:
+    return os::WindowBorder::SizeableToolWindow;
+  }
+  return os::WindowBorder::Sizeable;
+}
+
+bool TCustomForm::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+                          std::intptr_t& result) {
+  if (message == os::kWmClose) {
+    Close();
+    return true;
+  }
+  return TWinControl::WndProc(message, wParam, lParam, result);
+}
+
+void TCustomForm::VisibleChanged() {
+  if (visible_ && IsTopLevel()) PlaceOnFirstShow();
+  TWinControl::VisibleChanged();
+}
+
+// A top-level form takes its position rule when it is first shown; afterwards it stays where
+// it was put.
+void TCustomForm::PlaceOnFirstShow() {
+  if (std::exchange(placed_, true) || position_ != TPosition::poScreenCenter) return;
+  const os::WindowSize screen = os::ScreenSize();
+  const os::WindowRect r = BoundsRect();
+  SetBounds((screen.width - r.width) / 2, (screen.height - r.height) / 2, r.width, r.height);
+}
+
+void TCustomForm::DoCreate() {
+  if (!OnCreate) return;
+  try {
+    OnCreate(this);
+  } catch (...) {
+    Application().HandleException(this);
+  }
+}
+
+const TClass& TForm::StaticClass() {
+  static const TClass info{"TForm", &TCustomForm::StaticClass()};
+  return info;
+}
+
+// The descriptions are read here, once the descendant's own constructor has finished.
+void TForm::AfterConstruction() {
+  RegisterStandardClasses();
+  if (&ClassType() != &TForm::StaticClass()) InitInheritedComponent(*this, TForm::StaticClass());
+  DoCreate();
+  TCustomForm::AfterConstruction();
+}
+
+} // namespace vcl

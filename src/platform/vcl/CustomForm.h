@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/vcl/Events.h"
+#include "platform/vcl/WinControl.h"
+
+#include <string>
+
+namespace vcl {
+
+enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TPosition { poDesigned, poScreenCenter };
+
+// A window of its own: top-level (owned by the window that CreateParams names), or a child
+// when it is given a Parent or a ParentWindow. Created hidden; closing it hides it.
+class TCustomForm : public TWinControl {
+public:
+  explicit TCustomForm(TComponent* owner);
+
+  static const TClass& StaticClass();
+  const TClass& ClassType() const override { return StaticClass(); }
+
+  void Show();
+  void Hide() { SetVisible(false); }
+  void Close() { Hide(); }
+
+  const std::string& GetCaption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+  TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TFormBorderStyle style);
+  TPosition GetPosition() const { return position_; }
+  void SetPosition(TPosition position) { position_ = position; }
+
+  TProperty<TCustomForm, std::string, &TCustomForm::GetCaption, &TCustomForm::SetCaption> Caption{
+      *this};
+  TProperty<TCustomForm, TFormBorderStyle, &TCustomForm::GetBorderStyle,
+            &TCustomForm::SetBorderStyle>
+      BorderStyle{*this};
+  TProperty<TCustomForm, TPosition, &TCustomForm::GetPosition, &TCustomForm::SetPosition> Position{
+      *this};
+
+  // Not owned: a control of the form, or nil.
+  TWinControl* ActiveControl = nullptr;
+  // With the old order OnCreate fires right after the form description is read, otherwise
+  // once construction is complete; in this library both come at the same point.
+  bool OldCreateOrder = false;
+  TNotifyEvent OnCreate;
+
+  void ReadState(TFormReader& reader) override;
+
+protected:
+  void CreateParams(TCreateParams& params) override;
+  os::WindowBorder Border() const override;
+  bool CanBeTopLevel() const override { return true; }
+  bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+               std::intptr_t& result) override;
+  void VisibleChanged() override;
+  // OnCreate, with its failure handed to the application.
+  void DoCreate();
+
+private:
+  bool IsTopLevel() const { return !GetParent() && !GetParentWindow(); }
+  // A description's client size waits until the whole description is read, so that it
+  // holds for the border style that the description sets, in whatever order.
+  void ReadClientWidth(std::int32_t value);
+  void ReadClientHeight(std::int32_t value);
+  void PlaceOnFirstShow();
+
+  std::string caption_;
+  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
+  TPosition position_ = TPosition::poDesigned;
+  bool placed_ = false;
+  bool reading_ = false;
+  os::WindowSize pendingClientSize_{-1, -1};
+};
+
+// A form whose descendants are built from their form descriptions at construction.
+class TForm : public TCustomForm {
+public:
+  explicit TForm(TComponent* owner) : TCustomForm(owner) {}
+
+  static const TClass& StaticClass();
+  const TClass& ClassType() const override { return StaticClass(); }
+
+  void AfterConstruction() override;
+};
+
+} // namespace vcl
