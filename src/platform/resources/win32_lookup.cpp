@@ -1,21 +1,11 @@
 #include "platform/resources/resource.h"
 
+#include "platform/os/win32/this_module.h"
+
 #include <string>
 #include <windows.h>
 
 namespace res {
-namespace {
-
-// The module (DLL or program) that this code, and with it the resources, was linked into.
-HMODULE OwnModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&OwnModule), &module);
-  return module;
-}
-
-} // namespace
 
 std::optional<std::span<const std::byte>> FindResourceData(std::string_view name,
                                                            std::string_view type) {
@@ -23,7 +13,7 @@ std::optional<std::span<const std::byte>> FindResourceData(std::string_view name
   const std::string typeName(type);
   const bool raw = CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, typeName.c_str(), -1,
                                   kRawData.data(), static_cast<int>(kRawData.size())) == CSTR_EQUAL;
-  const HMODULE module = OwnModule();
+  const HMODULE module = os::win32::ThisModule();
   HRSRC info = FindResourceA(module, resourceName.c_str(), raw ? RT_RCDATA : typeName.c_str());
   if (!info) return std::nullopt;
   HGLOBAL handle = LoadResource(module, info);

@@ -1,20 +1,13 @@
 #include "platform/os/plain_window.h"
 
+#include "platform/os/win32/this_module.h"
+
 #include <windows.h>
 
 namespace os {
 namespace {
 
 constexpr const char* kClassName = "BrovanePlainWindow";
-
-// The library that holds this code: its windows' class is registered in its name.
-HINSTANCE ThisModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&ThisModule), &module);
-  return module;
-}
 
 // Registered once per load of the library; a class left from an earlier load is reused.
 bool RegisterWindowClass(HINSTANCE instance) {
@@ -48,7 +41,7 @@ Styles StylesOf(WindowFrame frame) {
 } // namespace
 
 WindowHandle CreatePlainWindow(const PlainWindowOptions& options) {
-  const HINSTANCE instance = ThisModule();
+  const HINSTANCE instance = win32::ThisModule();
   if (!RegisterWindowClass(instance)) return nullptr;
   HWND owner = static_cast<HWND>(options.owner);
   if (owner && !IsWindow(owner)) owner = nullptr;

@@ -1,19 +1,13 @@
 #include "platform/os/window.h"
 
+#include "platform/os/win32/this_module.h"
+
 #include <windows.h>
 
 namespace os {
 namespace {
 
 constexpr const char* kClassName = "BrovaneControl";
-
-HINSTANCE ThisModule() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&ThisModule), &module);
-  return module;
-}
 
 WindowClient* ClientOf(HWND window) {
   return reinterpret_cast<WindowClient*>(GetWindowLongPtrA(window, GWLP_USERDATA));
@@ -106,7 +100,7 @@ HWND Hwnd(WindowHandle window) {
 } // namespace
 
 WindowHandle CreateControlWindow(const WindowParams& params, WindowClient* client) {
-  const HINSTANCE instance = ThisModule();
+  const HINSTANCE instance = win32::ThisModule();
   if (!RegisterWindowClass(instance)) return nullptr;
   const HWND parent = ParentOf(params);
   if (params.child && !parent) return nullptr;
