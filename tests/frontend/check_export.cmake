@@ -1,0 +1,11 @@
+# Fails unless LIBRARY's export table names winampDSPGetHeader2 undecorated, and nothing else.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${LIBRARY}")
+endif()
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*\n(([^\n]+\n)*)" table "${dump}")
+string(REGEX MATCHALL "\\] [^\n]+" names "${CMAKE_MATCH_1}")
+if(NOT names STREQUAL "] winampDSPGetHeader2")
+  message(FATAL_ERROR "${LIBRARY} exports '${names}', not just winampDSPGetHeader2")
+endif()
