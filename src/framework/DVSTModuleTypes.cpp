@@ -1,16 +1,10 @@
 #include "framework/DVSTModuleTypes.h"
 
+#include "platform/vcl/EnumNames.h"
+
 #include <array>
 
 namespace {
-
-// The member whose position in names is name's, in the enumeration's order.
-template <class E, std::size_t N>
-std::optional<E> FromNames(const std::array<std::string_view, N>& names, std::string_view name) {
-  for (std::size_t i = 0; i < N; ++i)
-    if (names[i] == name) return static_cast<E>(i);
-  return std::nullopt;
-}
 
 constexpr std::array<std::string_view, 4> kProcessingModes{"pmNormal", "pmBlockSave", "pmCopy",
                                                            "pmMute"};
@@ -56,21 +50,21 @@ static_assert(kCanDos.size() == kVstCanDoCount);
 } // namespace
 
 std::optional<TProcessingMode> vcl::TEnumNames<TProcessingMode>::FromName(std::string_view name) {
-  return FromNames<TProcessingMode>(kProcessingModes, name);
+  return vcl::EnumFromName<TProcessingMode>(kProcessingModes, name);
 }
 
 std::optional<TCurveType> vcl::TEnumNames<TCurveType>::FromName(std::string_view name) {
-  return FromNames<TCurveType>(kCurveTypes, name);
+  return vcl::EnumFromName<TCurveType>(kCurveTypes, name);
 }
 
 std::optional<TParameterPropertiesFlag>
 vcl::TEnumNames<TParameterPropertiesFlag>::FromName(std::string_view name) {
-  return FromNames<TParameterPropertiesFlag>(kParameterPropertiesFlags, name);
+  return vcl::EnumFromName<TParameterPropertiesFlag>(kParameterPropertiesFlags, name);
 }
 
 std::optional<TVstPluginCategory>
 vcl::TEnumNames<TVstPluginCategory>::FromName(std::string_view name) {
-  return FromNames<TVstPluginCategory>(kPluginCategories, name);
+  return vcl::EnumFromName<TVstPluginCategory>(kPluginCategories, name);
 }
 
 std::string_view CanDoText(TVstCanDo member) {
@@ -80,5 +74,5 @@ std::string_view CanDoText(TVstCanDo member) {
 }
 
 std::optional<TVstCanDo> vcl::TEnumNames<TVstCanDo>::FromName(std::string_view name) {
-  return FromNames<TVstCanDo>(kCanDos, name);
+  return vcl::EnumFromName<TVstCanDo>(kCanDos, name);
 }

@@ -1,6 +1,6 @@
 #include "host/DVSTHostTypes.h"
 
-#include "host/DVSTEnumNames.h"
+#include "platform/vcl/EnumNames.h"
 
 #include <array>
 
@@ -61,27 +61,27 @@ std::string_view HostCanDoText(THostCanDo member) {
 }
 
 std::optional<THostCanDo> vcl::TEnumNames<THostCanDo>::FromName(std::string_view name) {
-  return EnumFromName<THostCanDo>(kCanDoNames, name);
+  return vcl::EnumFromName<THostCanDo>(kCanDoNames, name);
 }
 
 std::optional<TGUIStyle> vcl::TEnumNames<TGUIStyle>::FromName(std::string_view name) {
-  return EnumFromName<TGUIStyle>(kGUIStyles, name);
+  return vcl::EnumFromName<TGUIStyle>(kGUIStyles, name);
 }
 
 std::optional<TReplaceOrAccumulate>
 vcl::TEnumNames<TReplaceOrAccumulate>::FromName(std::string_view name) {
-  return EnumFromName<TReplaceOrAccumulate>(kReplaceOrAccumulate, name);
+  return vcl::EnumFromName<TReplaceOrAccumulate>(kReplaceOrAccumulate, name);
 }
 
 std::optional<TCurrentProcessLevel>
 vcl::TEnumNames<TCurrentProcessLevel>::FromName(std::string_view name) {
-  return EnumFromName<TCurrentProcessLevel>(kProcessLevels, name);
+  return vcl::EnumFromName<TCurrentProcessLevel>(kProcessLevels, name);
 }
 
 std::optional<TAutomationState> vcl::TEnumNames<TAutomationState>::FromName(std::string_view name) {
-  return EnumFromName<TAutomationState>(kAutomationStates, name);
+  return vcl::EnumFromName<TAutomationState>(kAutomationStates, name);
 }
 
 std::optional<TVstHostLanguage> vcl::TEnumNames<TVstHostLanguage>::FromName(std::string_view name) {
-  return EnumFromName<TVstHostLanguage>(kLanguages, name);
+  return vcl::EnumFromName<TVstHostLanguage>(kLanguages, name);
 }

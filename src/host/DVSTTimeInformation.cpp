@@ -1,7 +1,7 @@
 #include "host/DVSTTimeInformation.h"
 
-#include "host/DVSTEnumNames.h"
 #include "host/DVSTHostShared.h"
+#include "platform/vcl/EnumNames.h"
 
 #include <array>
 #include <cmath>
