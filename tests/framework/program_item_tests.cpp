@@ -1,3 +1,4 @@
+#include "fixtures/BareModule.h"
 #include "framework/DVSTModule.h"
 
 #include <gtest/gtest.h>
@@ -5,16 +6,6 @@
 #include <string>
 
 namespace {
-
-using TModulePtr = vcl::TOwnedPtr<TCustomVSTModule>;
-
-TModulePtr NewModule(int programs, int parameters, TEffFlags flags = {}) {
-  TModulePtr module(vcl::Create<TCustomVSTModule>(nullptr));
-  module->SetFlags(flags);
-  for (int i = 0; i < programs; ++i) module->Programs().Add();
-  for (int i = 0; i < parameters; ++i) module->ParameterProperties().Add();
-  return module;
-}
 
 TEST(ProgramItem, TheFirstProgramBecomesCurrentWithoutAnyEvent) {
   TModulePtr module = NewModule(0, 0);
