@@ -26,6 +26,18 @@ protected:
   intptr_t Key(std::int32_t opcode, std::int32_t character, intptr_t virt, float modifier) {
     return effect_.Dispatch(opcode, character, virt, nullptr, modifier);
   }
+  // A refused key request posts nothing and reaches neither key event.
+  void ExpectRefusedUntouched() {
+    int calls = 0;
+    module_.OnEditorKeyDown = [&](vcl::TObject*, TVstKeyCode&) { ++calls; };
+    module_.OnCheckKey = [&](vcl::TObject*, char) {
+      ++calls;
+      return true;
+    };
+    EXPECT_EQ(Key(effEditKeyDown, 0, 15, 0), -1);
+    EXPECT_TRUE(target_.Take().empty());
+    EXPECT_EQ(calls, 0);
+  }
 
   TMessageTarget target_;
   TTestEffect effect_;
@@ -99,28 +111,12 @@ TEST_F(KeyForwarding, KeyEventsSeeTheKeyButTheirChangesAreNotUsed) {
 
 TEST_F(KeyForwarding, AModuleThatWantsNoKeysRefusesThemUntouched) {
   module_.SetKeysRequired(false);
-  int calls = 0;
-  module_.OnEditorKeyDown = [&](vcl::TObject*, TVstKeyCode&) { ++calls; };
-  module_.OnCheckKey = [&](vcl::TObject*, char) {
-    ++calls;
-    return true;
-  };
-  EXPECT_EQ(Key(effEditKeyDown, 0, 15, 0), -1);
-  EXPECT_TRUE(target_.Take().empty());
-  EXPECT_EQ(calls, 0);
+  ExpectRefusedUntouched();
 }
 
 TEST_F(KeyForwarding, AFormWithoutAFocusedControlEndsTheRequest) {
   module_.EditorForm()->ActiveControl = nullptr;
-  int calls = 0;
-  module_.OnEditorKeyDown = [&](vcl::TObject*, TVstKeyCode&) { ++calls; };
-  module_.OnCheckKey = [&](vcl::TObject*, char) {
-    ++calls;
-    return true;
-  };
-  EXPECT_EQ(Key(effEditKeyDown, 0, 15, 0), -1);
-  EXPECT_TRUE(target_.Take().empty());
-  EXPECT_EQ(calls, 0);
+  ExpectRefusedUntouched();
 }
 
 TEST_F(KeyForwarding, WithoutAnEditorTheEventsStillDecide) {
