@@ -1,5 +1,5 @@
 // The library's one export: Winamp finds it by its undecorated name.
-#include "host/WADSPVST.h"
+#include "frontend/WADSPVST.h"
 
 WINAMP_DSP_EXPORT winampDSPHeader* WINAMP_DSP_CALL winampDSPGetHeader2() {
   try {

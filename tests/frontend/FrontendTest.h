@@ -4,8 +4,8 @@
 // window state in the registry and the program file are cleared before each test, and Quit runs
 // after it.
 
-#include "host/WADSPVST.h"
-#include "host/WADSPVSTForm.h"
+#include "frontend/WADSPVST.h"
+#include "frontend/WADSPVSTForm.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "host/WADSPVST.h"
-#include "host/WADSPVSTForm.h"
-#include "host/WADSPVSTSamples.h"
+#include "frontend/WADSPVST.h"
+#include "frontend/WADSPVSTForm.h"
+#include "frontend/WADSPVSTSamples.h"
 
 // A block that cannot be processed passes unchanged; no failure reaches Winamp.
 std::int32_t WINAMP_DSP_CALL ModifySamples(winampDSPModule* module, void* samples,

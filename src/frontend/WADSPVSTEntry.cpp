@@ -1,6 +1,6 @@
-#include "host/WADSPVST.h"
+#include "frontend/WADSPVST.h"
 
-#include "host/WADSPVSTForm.h"
+#include "frontend/WADSPVSTForm.h"
 #include "platform/os/clock.h"
 #include "platform/vcl/Application.h"
 

@@ -1,4 +1,4 @@
-#include "host/WADSPVSTSamples.h"
+#include "frontend/WADSPVSTSamples.h"
 
 #include "framework/DDSPBase.h"
 #include "platform/rtl/rounding.h"

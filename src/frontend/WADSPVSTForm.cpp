@@ -1,7 +1,7 @@
-#include "host/WADSPVSTForm.h"
+#include "frontend/WADSPVSTForm.h"
 
 #include "dsp/BrovaneDM.h"
-#include "host/WADSPVST.h"
+#include "frontend/WADSPVST.h"
 #include "platform/os/clock.h"
 #include "platform/os/executable_path.h"
 #include "platform/vcl/Application.h"
