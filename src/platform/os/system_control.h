@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace os {
 
@@ -34,7 +33,5 @@ enum ScrollCode : std::uint32_t {
 
 // The system's name of the window's class.
 std::string WindowClassName(WindowHandle window);
-// The width and height of a line of text in the window's font.
-WindowSize TextExtent(WindowHandle window, std::string_view text);
 
 } // namespace os

@@ -2,6 +2,7 @@
 
 #include "platform/os/combo_box.h"
 #include "platform/os/system_control.h"
+#include "platform/vcl/ControlAppearance.h"
 #include "platform/vcl/PublishedProperties.h"
 
 namespace vcl {
@@ -57,6 +58,7 @@ os::WindowHandle TComboBox::CreateWindowHandle(const os::WindowParams& params,
                                                os::WindowClient* client) {
   const os::WindowHandle window = os::CreateComboBox(params, client);
   if (!window) return window;
+  ShowControlFont(*this, window);
   os::SetComboBoxItems(window, items_);
   os::SetComboBoxItemHeight(window, itemHeight_);
   os::SetComboBoxItemIndex(window, itemIndex_);

@@ -1,7 +1,7 @@
 #include "platform/vcl/Label.h"
 
 #include "platform/os/static_text.h"
-#include "platform/os/system_control.h"
+#include "platform/vcl/ControlAppearance.h"
 #include "platform/vcl/EnumNames.h"
 #include "platform/vcl/PublishedProperties.h"
 
@@ -52,21 +52,22 @@ void TLabel::SetAlignment(TAlignment alignment) {
   if (HandleAllocated()) os::SetStaticTextAlignment(Handle(), SystemAlignment(alignment_));
 }
 
-// Measured in the font of the label's window once it has one.
 std::int32_t TLabel::TextWidth(std::string_view text) const {
-  return os::TextExtent(HandleAllocated() ? Handle() : nullptr, text).width;
+  return os::TextExtent(SystemFont(ControlFont(*this)), text).width;
 }
 
 os::WindowHandle TLabel::CreateWindowHandle(const os::WindowParams& params,
                                             os::WindowClient* client) {
   os::WindowParams text = params;
   text.caption = caption_;
-  return os::CreateStaticText(text, SystemAlignment(alignment_), client);
+  const os::WindowHandle window = os::CreateStaticText(text, SystemAlignment(alignment_), client);
+  if (window) ShowControlFont(*this, window);
+  return window;
 }
 
 void TLabel::AdjustBounds() {
   if (!AutoSize) return;
-  const os::WindowSize size = os::TextExtent(HandleAllocated() ? Handle() : nullptr, caption_);
+  const os::WindowSize size = os::TextExtent(SystemFont(ControlFont(*this)), caption_);
   SetBounds(GetLeft(), GetTop(), size.width, size.height);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/ListError.h"
+#include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/ScopedValue.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ TWinControl::~TWinControl() {
 }
 
 const TClass& TWinControl::StaticClass() {
-  static const TClass info{"TWinControl", &TControl::StaticClass()};
+  static const TClass info{
+      "TWinControl", &TControl::StaticClass(), {Property("TabOrder", &TWinControl::TabOrder)}};
   return info;
 }
 

@@ -98,8 +98,4 @@ std::string WindowClassName(WindowHandle window) {
   return control ? control->className : std::string("BrovaneControl");
 }
 
-WindowSize TextExtent(WindowHandle, std::string_view text) {
-  return {static_cast<std::int32_t>(text.size()) * headless::kCharWidth, headless::kLineHeight};
-}
-
 } // namespace os

@@ -15,10 +15,6 @@
 
 namespace os::headless {
 
-// Every character of the headless font is this wide, every line this high.
-inline constexpr std::int32_t kCharWidth = 6;
-inline constexpr std::int32_t kLineHeight = 13;
-
 struct ControlState {
   std::string className;
   TextAlignment alignment = TextAlignment::Left;

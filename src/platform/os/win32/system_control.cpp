@@ -2,6 +2,7 @@
 
 #include "platform/os/system_control.h"
 #include "platform/os/win32/this_module.h"
+#include "platform/os/win32/window_appearance.h"
 
 #include <commctrl.h>
 
@@ -23,6 +24,7 @@ LRESULT CALLBACK ControlProcedure(HWND window, UINT message, WPARAM wParam, LPAR
     RemovePropA(window, kClientProperty);
     RemovePropA(window, kProcedureProperty);
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    win32::ReleaseAppearance(window);
   }
   if (client && GoesToClient(message)) {
     std::intptr_t result = 0;
@@ -52,10 +54,10 @@ HWND CreateSystemControl(const char* className, DWORD style, const WindowParams&
   InitCommonControlsOnce();
   const HWND parent = static_cast<HWND>(params.parent);
   if (!parent || !IsWindow(parent)) return nullptr;
-  const HWND window = CreateWindowExA(
-      0, className, params.caption.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS, params.bounds.left,
-      params.bounds.top, params.bounds.width, params.bounds.height, parent, nullptr, ThisModule(),
-      nullptr);
+  const HWND window =
+      CreateWindowExA(0, className, params.caption.c_str(), style | WS_CHILD | WS_CLIPSIBLINGS,
+                      params.bounds.left, params.bounds.top, params.bounds.width,
+                      params.bounds.height, parent, nullptr, ThisModule(), nullptr);
   if (!window) return nullptr;
   SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
   SetPropA(window, kClientProperty, client);
@@ -71,19 +73,6 @@ std::string WindowClassName(WindowHandle window) {
   char name[256] = {};
   const int length = GetClassNameA(static_cast<HWND>(window), name, sizeof name);
   return std::string(name, length > 0 ? static_cast<std::size_t>(length) : 0);
-}
-
-WindowSize TextExtent(WindowHandle window, std::string_view text) {
-  const HWND hwnd = static_cast<HWND>(window);
-  const HDC dc = GetDC(hwnd);
-  if (!dc) return {};
-  const auto font = reinterpret_cast<HGDIOBJ>(SendMessageA(hwnd, WM_GETFONT, 0, 0));
-  const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
-  SIZE size{};
-  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-  if (previous) SelectObject(dc, previous);
-  ReleaseDC(hwnd, dc);
-  return {size.cx, size.cy};
 }
 
 } // namespace os
