@@ -175,8 +175,8 @@ TEST_F(OldStyleEditor, LaysOutItsControlsOnTheHostControl) {
     const char* className;
     std::int32_t left, top, width, tabOrder;
   };
-  for (const TPlace& p : {TPlace{Box, "combobox", 4, 5, 410, 2},
-                          TPlace{Bar, "msctls_trackbar32", 5, 33, 406, 3}}) {
+  for (const TPlace& p :
+       {TPlace{Box, "combobox", 4, 5, 410, 2}, TPlace{Bar, "msctls_trackbar32", 5, 33, 406, 3}}) {
     SCOPED_TRACE(p.className);
     EXPECT_EQ(p.control->Owner(), Panel);
     EXPECT_EQ(p.control->GetParent(), Panel);

@@ -35,8 +35,8 @@ void UserMovesTrackBar(os::WindowHandle trackBar, std::int32_t position) {
 void UserPicksComboBoxItem(os::WindowHandle comboBox, std::int32_t index) {
   const HWND box = Hwnd(comboBox);
   SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  SendMessageA(GetParent(box), WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
+  SendMessageA(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(box));
 }
 
 void UserTypesIntoComboBox(os::WindowHandle comboBox, const std::string& text) {
