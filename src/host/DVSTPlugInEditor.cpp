@@ -2,6 +2,7 @@
 // standard controls on the host control.
 
 #include "host/DVSTPlugIn.h"
+#include "platform/rtl/exception.h"
 #include "platform/rtl/rounding.h"
 #include "platform/vcl/StdControls.h"
 
@@ -170,9 +171,10 @@ void TVstPlugIn::ParamComboBoxChange(vcl::TObject*) {
 }
 
 void TVstPlugIn::ParamScrollBarChange(vcl::TObject* Sender) {
-  auto& bar = dynamic_cast<vcl::TScrollBar&>(*Sender);
+  auto* bar = dynamic_cast<vcl::TScrollBar*>(Sender);
+  if (!bar) throw rtl::Exception("Invalid class typecast");
   try {
-    SetParameter(bar.Tag, static_cast<float>(bar.Position * 0.001));
+    SetParameter(bar->Tag, static_cast<float>(bar->Position * 0.001));
   } catch (...) {
   }
 }

@@ -48,6 +48,9 @@ protected:
     Slot().OnCloseEdit = [this](vcl::TObject*) { ++Closes; };
   }
 
+  // The slot goes first: a built-in editor still shown is taken down from the live panel.
+  ~SlotEditor() override { Host.reset(); }
+
   void OpenWithEditor() {
     Plugin.Record.flags |= 1; // effFlagsHasEditor
     Open();
@@ -315,8 +318,8 @@ TEST_F(ListStyleEditor, WithoutParametersNothingIsCreated) {
 
 TEST_F(ListStyleEditor, TheChangeHandlerWantsAScrollBar) {
   Show();
-  EXPECT_ANY_THROW(Slot().ParamScrollBarChange(Panel));
-  EXPECT_ANY_THROW(Slot().ParamScrollBarChange(nullptr));
+  EXPECT_THROW(Slot().ParamScrollBarChange(Panel), rtl::Exception);
+  EXPECT_THROW(Slot().ParamScrollBarChange(nullptr), rtl::Exception);
 }
 
 // A library built without an editor of its own gets the list of scroll bars.
