@@ -77,6 +77,16 @@ TEST_F(HostWindowEditor, TheEditorFillsThePanelAndSizesTheWindow) {
   EXPECT_EQ(TStandInEditor::Shown, nullptr) << "the editor is freed with the effect";
 }
 
+// Until an editor registers its factory the effect hands over no form.
+TEST_F(FrontendTest, WithoutAnEditorFormTheWindowKeepsTheDescriptionsSize) {
+  Init();
+  EXPECT_FALSE(Slot().EditVisible());
+  const os::WindowSize client = os::ClientSize(Window()->Handle());
+  EXPECT_EQ(client.width, 426);
+  EXPECT_EQ(client.height, 208);
+  EXPECT_TRUE(exceptions_.empty());
+}
+
 TEST_F(HostWindowEditor, TheWindowShowsTheDescriptionsLook) {
   Init();
   TFmWinAmpVST& window = *Window();
