@@ -31,8 +31,8 @@ public:
   std::int32_t GetItemHeight() const { return itemHeight_; }
   void SetItemHeight(std::int32_t height);
 
-  TProperty<TComboBox, std::int32_t, &TComboBox::GetItemIndex, &TComboBox::SetItemIndex>
-      ItemIndex{*this};
+  TProperty<TComboBox, std::int32_t, &TComboBox::GetItemIndex, &TComboBox::SetItemIndex> ItemIndex{
+      *this};
   TProperty<TComboBox, std::string, &TComboBox::GetText, &TComboBox::SetText> Text{*this};
   TProperty<TComboBox, std::int32_t, &TComboBox::GetItemHeight, &TComboBox::SetItemHeight>
       ItemHeight{*this};

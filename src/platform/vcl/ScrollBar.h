@@ -33,8 +33,8 @@ public:
   TProperty<TScrollBar, TScrollBarKind, &TScrollBar::GetKind, &TScrollBar::SetKind> Kind{*this};
   TProperty<TScrollBar, std::int32_t, &TScrollBar::GetMin, &TScrollBar::SetMin> Min{*this};
   TProperty<TScrollBar, std::int32_t, &TScrollBar::GetMax, &TScrollBar::SetMax> Max{*this};
-  TProperty<TScrollBar, std::int32_t, &TScrollBar::GetPosition, &TScrollBar::SetPosition>
-      Position{*this};
+  TProperty<TScrollBar, std::int32_t, &TScrollBar::GetPosition, &TScrollBar::SetPosition> Position{
+      *this};
 
   TNotifyEvent OnChange;
 

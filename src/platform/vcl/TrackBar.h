@@ -43,13 +43,12 @@ public:
   TProperty<TTrackBar, std::int32_t, &TTrackBar::GetMax, &TTrackBar::SetMax> Max{*this};
   TProperty<TTrackBar, std::int32_t, &TTrackBar::GetPosition, &TTrackBar::SetPosition> Position{
       *this};
-  TProperty<TTrackBar, std::int32_t, &TTrackBar::GetFrequency, &TTrackBar::SetFrequency>
-      Frequency{*this};
+  TProperty<TTrackBar, std::int32_t, &TTrackBar::GetFrequency, &TTrackBar::SetFrequency> Frequency{
+      *this};
   TProperty<TTrackBar, std::int32_t, &TTrackBar::GetSelStart, &TTrackBar::SetSelStart> SelStart{
       *this};
   TProperty<TTrackBar, std::int32_t, &TTrackBar::GetSelEnd, &TTrackBar::SetSelEnd> SelEnd{*this};
-  TProperty<TTrackBar, TTrackBarOrientation, &TTrackBar::GetOrientation,
-            &TTrackBar::SetOrientation>
+  TProperty<TTrackBar, TTrackBarOrientation, &TTrackBar::GetOrientation, &TTrackBar::SetOrientation>
       Orientation{*this};
   TProperty<TTrackBar, TTickMark, &TTrackBar::GetTickMarks, &TTrackBar::SetTickMarks> TickMarks{
       *this};

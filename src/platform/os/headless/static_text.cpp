@@ -13,7 +13,8 @@ WindowHandle CreateStaticText(const WindowParams& params, TextAlignment alignmen
 }
 
 void SetStaticTextAlignment(WindowHandle window, TextAlignment alignment) {
-  headless::ChangeControl(window, [=](headless::ControlState& state) { state.alignment = alignment; });
+  headless::ChangeControl(window,
+                          [=](headless::ControlState& state) { state.alignment = alignment; });
 }
 
 } // namespace os
