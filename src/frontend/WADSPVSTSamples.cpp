@@ -1,6 +1,6 @@
 #include "frontend/WADSPVSTSamples.h"
 
-#include "platform/rtl/rounding.h"
+#include <emmintrin.h>
 
 #include <algorithm>
 
@@ -48,6 +48,12 @@ struct TSigned24 {
   }
 };
 
+// To the nearest integer, halves to even, in the processor's rounding mode as the host sets it
+// for every call; inline, where the library's lrint is a call per sample.
+inline std::int32_t RoundToInteger(double value) {
+  return _mm_cvtsd_si32(_mm_set_sd(value));
+}
+
 template <class Format>
 void ReadChannels(const std::uint8_t* block, std::size_t frames, std::size_t width,
                   TArrayOfSingleArray& buffers) {
@@ -66,8 +72,8 @@ void WriteChannels(const TArrayOfSingleArray& buffers, std::size_t frames, std::
     const float* buffer = buffers[i].data();
     std::uint8_t* sample = block + i * Format::kBytes;
     for (std::size_t m = 0; m < frames; ++m, sample += width * Format::kBytes)
-      Format::Write(sample, rtl::RoundHalfEven(static_cast<double>(SoftClip(buffer[m])) *
-                                               static_cast<double>(Format::kScaleOut)));
+      Format::Write(sample, RoundToInteger(static_cast<double>(SoftClip(buffer[m])) *
+                                           static_cast<double>(Format::kScaleOut)));
   }
 }
 
@@ -81,14 +87,6 @@ void ProcessAs(TVstPlugIn& slot, TArrayOfSingleArray& buffers, std::uint8_t* blo
 }
 
 } // namespace
-
-float SoftClip(float x) {
-  // From 2 on the result is full scale already; bounding the input keeps the approximation's
-  // intermediates finite, which would otherwise turn huge values and infinities negative.
-  const float bounded = x != x ? 0.0f : Limit(x, -2.0f, 2.0f);
-  const auto driven = static_cast<float>(1.9 * static_cast<double>(TanhApproximation(bounded)));
-  return Limit(driven, -1.0f, 1.0f);
-}
 
 bool IsConvertedWidth(std::int32_t bitsPerSample) {
   return bitsPerSample == 8 || bitsPerSample == 16 || bitsPerSample == 24;

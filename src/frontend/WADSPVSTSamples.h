@@ -11,7 +11,13 @@
 
 // Limit(1.9 * TanhApproximation(x), -1, 1): gain 0.95 near zero, full scale from about 1.2049.
 // A value that is not a number gives 0, any larger one (infinities too) full scale.
-float SoftClip(float x);
+inline float SoftClip(float x) {
+  // From 2 on the result is full scale already; bounding the input keeps the approximation's
+  // intermediates finite, which would otherwise turn huge values and infinities negative.
+  const float bounded = x != x ? 0.0f : Limit(x, -2.0f, 2.0f);
+  const auto driven = static_cast<float>(1.9 * static_cast<double>(TanhApproximation(bounded)));
+  return Limit(driven, -1.0f, 1.0f);
+}
 
 // Whether the block's sample width is one that the path converts (8, 16 or 24 bits).
 bool IsConvertedWidth(std::int32_t bitsPerSample);
