@@ -86,8 +86,8 @@ public:
     for (std::size_t c = 0; c < block.size(); ++c)
       for (std::size_t j = 0; j < block[c].size(); ++j)
         ASSERT_TRUE(SameSample(single[c][j], static_cast<float>(wide[c][j])))
-            << where << ", channel " << c << ", frame " << j << ": " << single[c][j]
-            << " against " << wide[c][j];
+            << where << ", channel " << c << ", frame " << j << ": " << single[c][j] << " against "
+            << wide[c][j];
   }
 
 private:
@@ -169,16 +169,31 @@ TEST_P(PairedChannels, AgreeWithTheReferenceBitForBit) {
 std::string CaseName(const ::testing::TestParamInfo<TPairedCase>& info) {
   constexpr const char* kBetween[] = {"Programs", "Parameters", "SampleRates"};
   const auto [between, blockSize, layout] = info.param;
-  return std::string(kBetween[static_cast<int>(between)]) + "Between" +
-         std::to_string(blockSize) + "FrameBlocks" + layout.name;
+  return std::string(kBetween[static_cast<int>(between)]) + "Between" + std::to_string(blockSize) +
+         "FrameBlocks" + layout.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Blocks, PairedChannels,
-    ::testing::Combine(::testing::Values(TBetween::Programs, TBetween::Parameters,
-                                         TBetween::SampleRates),
-                       ::testing::Values(1, 2, 3, 576, 4097), ::testing::ValuesIn(kLayouts)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Blocks, PairedChannels,
+                         ::testing::Combine(::testing::Values(TBetween::Programs,
+                                                              TBetween::Parameters,
+                                                              TBetween::SampleRates),
+                                            ::testing::Values(1, 2, 3, 576, 4097),
+                                            ::testing::ValuesIn(kLayouts)),
+                         CaseName);
+
+// Each factory program from a fresh glide: every filter kind boosting, cutting and settling.
+TEST(PairedChannelsPrograms, EveryFactoryProgramAgreesWithTheReference) {
+  brovane_testing::ResetControllerMap();
+  TTwinEffects twins(2);
+  TSignal signal(2, false);
+  for (std::int32_t program = 0; program < 45; ++program) {
+    twins.Both([&](TBrovaneEffect& e) { e.Dispatch(effSetProgram, 0, program); });
+    for (int b = 0; b < 3; ++b) {
+      twins.ProcessAndCompare(signal.Next(576), "program " + std::to_string(program));
+      if (HasFatalFailure()) return;
+    }
+  }
+}
 
 // Samples that are not finite or overflow the filters' states: the reference starts those
 // states again from zero at once, and so must the pair.
