@@ -5,6 +5,7 @@
 
 #include "brovane_fixtures.h"
 
+#include "dsp/BrovaneDMKernels.h"
 #include "framework/DVSTOpcodes.h"
 #include "platform/rtl/random.h"
 
@@ -192,6 +193,31 @@ TEST(PairedChannelsPrograms, EveryFactoryProgramAgreesWithTheReference) {
       twins.ProcessAndCompare(signal.Next(576), "program " + std::to_string(program));
       if (HasFatalFailure()) return;
     }
+  }
+}
+
+// A gain glide that is no longer a number would silence the channel for good; both paths start
+// it again from silence, so the sound fades in once more.
+TEST(PairedChannelsHostile, AGainGlideThatIsNotFiniteStartsAgainFromSilence) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  std::vector<TChannelFilterChain> paired = CreateFilterChains(2);
+  std::vector<TChannelFilterChain> reference = CreateFilterChains(2);
+  paired[0].Gain = reference[0].Gain = std::numeric_limits<float>::quiet_NaN();
+  paired[1].Gain = reference[1].Gain = kInf;
+  TChannels pairedOut(2, std::vector<float>(576, 0.5f));
+  TChannels referenceOut = pairedOut;
+  TTinyNoise pairedNoise(1), referenceNoise(1);
+  ProcessChainPair(paired[0], paired[1], pairedOut[0].data(), pairedOut[1].data(),
+                   pairedOut[0].data(), pairedOut[1].data(), 576, pairedNoise);
+  for (std::size_t c = 0; c < 2; ++c)
+    ProcessChainSamples(reference[c], referenceOut[c].data(), referenceOut[c].data(), 576,
+                        referenceNoise);
+  for (std::size_t c = 0; c < 2; ++c) {
+    EXPECT_EQ(pairedOut[c][0], 0.0f);
+    EXPECT_TRUE(std::all_of(pairedOut[c].begin(), pairedOut[c].end(),
+                            [](float x) { return std::isfinite(x); }));
+    EXPECT_GT(paired[c].Gain, 0.9f);
+    EXPECT_EQ(pairedOut[c], referenceOut[c]);
   }
 }
 
