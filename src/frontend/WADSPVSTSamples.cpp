@@ -95,8 +95,9 @@ bool IsConvertedWidth(std::int32_t bitsPerSample) {
 TArrayOfSingleArray& TWinampBlockBuffers::Prepare(std::size_t count, std::size_t frames,
                                                   std::size_t filled) {
   if (frames > frames_) {
+    for (TSingleArray& buffer : buffers_) buffer.resize(frames);
+    // Only once every buffer has grown: a failed allocation leaves the next block to try again.
     frames_ = frames;
-    for (TSingleArray& buffer : buffers_) buffer.resize(frames_);
   }
   if (count > buffers_.size()) buffers_.resize(count, TSingleArray(frames_));
   for (std::size_t i = filled; i < count; ++i) std::fill_n(buffers_[i].begin(), frames, 0.0f);

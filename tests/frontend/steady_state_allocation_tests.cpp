@@ -1,6 +1,7 @@
 // Steady playback allocates nothing: once a block of a shape has passed, more blocks of that
 // shape or a smaller one go through the sample path, the host component and the equaliser
-// without a heap allocation. The allocation functions of this test program are replaced to count.
+// without a heap allocation. The allocation functions of this test program are replaced, to
+// count them and to make one fail.
 
 #include "FrontendTest.h"
 
@@ -15,10 +16,12 @@
 
 namespace {
 std::atomic<long> allocations{0};
+// The allocation with this count fails; negative: none.
+std::atomic<long> failingAllocation{-1};
 } // namespace
 
 void* operator new(std::size_t size) {
-  ++allocations;
+  if (++allocations == failingAllocation) throw std::bad_alloc();
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
@@ -71,5 +74,22 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SteadyState,
                                   std::to_string(shape.param.channels) + "Channels" +
                                   std::to_string(shape.param.frames) + "Frames";
                          });
+
+// Buffers that could not grow all the way are grown again by the next block, not written past.
+TEST_F(FrontendTest, ABlockWhoseBuffersCannotGrowLeavesTheNextOneToGrowThem) {
+  Init();
+  std::vector<std::int16_t> small(2 * 576, 8192);
+  Module().ModifySamples(&Module(), small.data(), 576, 16, 2, 44100);
+  const std::vector<std::int16_t> input(2 * 4096, 8192);
+  std::vector<std::int16_t> large = input;
+  // The second buffer's growth.
+  failingAllocation = allocations + 2;
+  EXPECT_EQ(Module().ModifySamples(&Module(), large.data(), 4096, 16, 2, 44100), 4096);
+  failingAllocation = -1;
+  large = input;
+  EXPECT_EQ(Module().ModifySamples(&Module(), large.data(), 4096, 16, 2, 44100), 4096);
+  // Faded in and nearly flat: the clipper's 0.95 is what remains of 0.25.
+  EXPECT_NEAR(large.back(), 0.95 * 8192, 100);
+}
 
 } // namespace
