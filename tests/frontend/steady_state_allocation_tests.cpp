@@ -20,17 +20,18 @@ std::atomic<long> allocations{0};
 std::atomic<long> failingAllocation{-1};
 } // namespace
 
-void* operator new(std::size_t size) {
+// Not inlined: the optimiser would otherwise see malloc's memory reach operator delete.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (++allocations == failingAllocation) throw std::bad_alloc();
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
 
-void operator delete(void* memory) noexcept {
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
   std::free(memory);
 }
 
-void operator delete(void* memory, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
   std::free(memory);
 }
 
