@@ -98,8 +98,8 @@ public:
   void SetRealQualities(std::int32_t value) { FEffect.realQualities = value; }
   std::int32_t OffQualities() const { return FEffect.offQualities; }
   void SetOffQualities(std::int32_t value) { FEffect.offQualities = value; }
-  std::int32_t IORatio() const { return FEffect.ioRatio; }
-  void SetIORatio(std::int32_t value) { FEffect.ioRatio = value; }
+  float IORatio() const { return FEffect.ioRatio; }
+  void SetIORatio(float value) { FEffect.ioRatio = value; }
 
   // The collections; the setters copy the given collection's items into the module's own.
   TCustomVstParameterProperties& ParameterProperties() { return *FParameterProperties; }
