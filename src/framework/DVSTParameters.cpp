@@ -3,6 +3,8 @@
 #include "framework/DVSTModuleBase.h"
 #include "platform/vcl/PublishedProperties.h"
 
+#include <cmath>
+
 TCustomVstParameterProperty::TCustomVstParameterProperty(TCustomVstParameterProperties& collection)
     : vcl::TCollectionItem(collection),
       FDisplayName("Parameter " + std::to_string(collection.Count())),
@@ -76,7 +78,11 @@ float TCustomVstParameterProperty::Smooth(float value) {
   FSmoothStates[1] = static_cast<float>((static_cast<double>(FSmoothStates[0]) - FSmoothStates[1]) *
                                             SmoothingFactor +
                                         FSmoothStates[1]);
-  return FSmoothStates[1];
+  const float smoothed = FSmoothStates[1];
+  // A state that is not finite would stay so for good (infinity, then NaN): start again.
+  if (!std::isfinite(FSmoothStates[0]) || !std::isfinite(smoothed))
+    FSmoothStates[0] = FSmoothStates[1] = 0;
+  return smoothed;
 }
 
 TCustomVstParameterProperties::TCustomVstParameterProperties(TCustomVSTModule& module)

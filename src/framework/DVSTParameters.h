@@ -59,7 +59,8 @@ public:
   // Copies the display name only.
   void AssignTo(vcl::TPersistent* dest) const override;
 
-  // Two one-pole smoothers in cascade, advanced once per call.
+  // Two one-pole smoothers in cascade, advanced once per call. A state that is no longer finite
+  // is reset to 0; the call still answers what it computed.
   float Smooth(float value);
 
 private:
