@@ -77,10 +77,20 @@ TCoefficients TIIRFilter::TargetCoefficients() const {
 }
 
 void TIIRFilter::SetTargets(const TBiquad& biquad) {
-  const TCoefficients targets = RoundToSingle(biquad);
+  const TCoefficients requested = RoundToSingle(biquad);
+  if (probedTargets_) {
+    *probedTargets_ = requested;
+    return;
+  }
   // The glide blends the coefficients in use with the targets; blends of stable sets stay
   // stable, since the region of stable (g1, g2) is convex.
-  if (!IsFiniteAndStable(targets)) return;
+  const std::optional<TCoefficients> sound = SoundTargets(requested);
+  if (triedTargets_) {
+    *triedTargets_ = sound;
+    return;
+  }
+  if (!sound) return;
+  const TCoefficients& targets = *sound;
   for (std::size_t i = 0; i < targets.size(); ++i)
     targetCoefficients_[i].store(targets[i], std::memory_order_relaxed);
   // Release: processing that sees the new version sees these targets.
