@@ -72,12 +72,20 @@ void TCustomVstParameterProperty::AssignTo(vcl::TPersistent* dest) const {
   item->SetDisplayName(FDisplayName);
 }
 
+namespace {
+
+// One step of a one-pole smoother, (value - state) × factor + state, weighted so that a factor
+// of 1 gives the value itself however far the state lies from it.
+float SmoothStep(float state, float value, float factor) {
+  return static_cast<float>(static_cast<double>(value) * factor +
+                            static_cast<double>(state) * (1 - static_cast<double>(factor)));
+}
+
+} // namespace
+
 float TCustomVstParameterProperty::Smooth(float value) {
-  FSmoothStates[0] = static_cast<float>(
-      (static_cast<double>(value) - FSmoothStates[0]) * SmoothingFactor + FSmoothStates[0]);
-  FSmoothStates[1] = static_cast<float>((static_cast<double>(FSmoothStates[0]) - FSmoothStates[1]) *
-                                            SmoothingFactor +
-                                        FSmoothStates[1]);
+  FSmoothStates[0] = SmoothStep(FSmoothStates[0], value, SmoothingFactor);
+  FSmoothStates[1] = SmoothStep(FSmoothStates[1], FSmoothStates[0], SmoothingFactor);
   const float smoothed = FSmoothStates[1];
   // A state that is not finite would stay so for good (infinity, then NaN): start again.
   if (!std::isfinite(FSmoothStates[0]) || !std::isfinite(smoothed))

@@ -146,9 +146,12 @@ TEST_F(ParameterValues, AValueThatIsNotFiniteIsRefusedOnEveryPath) {
   }
 }
 
-TEST(ParameterSmoother, AStateThatIsNoLongerFiniteStartsAgainFromZero) {
+TEST(ParameterSmoother, GivesEachValueWhenOffAndStartsAgainFromAStateNoLongerFinite) {
   TTestEffect effect;
   auto& item = effect.Module().ParameterProperties().Items(kGain);
+  // Switched off, it gives each value as it is, however far the one before lay.
+  EXPECT_EQ(item.Smooth(1.8e21f), 1.8e21f);
+  EXPECT_EQ(item.Smooth(4.5f), 4.5f);
   item.SmoothingFactor = 0.5f;
   EXPECT_EQ(item.Smooth(std::numeric_limits<float>::infinity()),
             std::numeric_limits<float>::infinity());
