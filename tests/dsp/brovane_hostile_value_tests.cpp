@@ -16,26 +16,11 @@
 
 namespace {
 
+using brovane_testing::SoundOf;
 using brovane_testing::TBrovaneEffect;
 using brovane_testing::TChannels;
+using brovane_testing::TSound;
 using M = TBrovaneDataModule;
-
-struct TSound {
-  std::vector<std::vector<TCoefficients>> targets; // per chain and filter
-  std::vector<float> gainTargets;                  // per chain
-  bool operator==(const TSound&) const = default;
-};
-
-TSound SoundOf(TBrovaneDataModule& module) {
-  TSound sound;
-  for (const TChannelFilterChain& chain : module.FilterChains()) {
-    sound.targets.emplace_back();
-    for (const auto& filter : chain.Filters)
-      sound.targets.back().push_back(filter->TargetCoefficients());
-    sound.gainTargets.push_back(chain.GainTarget.load());
-  }
-  return sound;
-}
 
 ::testing::AssertionResult AllFinite(const TChannels& channels) {
   for (const auto& channel : channels)

@@ -1,0 +1,54 @@
+// Winamp's audio thread calls ModifySamples whenever it likes, also while its main thread runs
+// Init and Quit: every block comes back whole, processed or passed unchanged.
+
+#include "FrontendTest.h"
+
+#include <atomic>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kFrames = 576;
+constexpr std::int32_t kChannels = 2;
+
+std::vector<std::int16_t> SineBlock() {
+  std::vector<std::int16_t> block(kFrames * kChannels);
+  for (std::size_t j = 0; j < block.size(); ++j)
+    block[j] = static_cast<std::int16_t>((j % 64) * 256 - 8192);
+  return block;
+}
+
+TEST_F(FrontendTest, ModifySamplesOnTheAudioThreadWhileInitAndQuitRun) {
+  constexpr int kRuns = 12;
+  std::atomic<bool> done = false;
+  int wrongAnswers = 0;
+  int blocks = 0;
+  std::thread audio([&] {
+    while (!done.load()) {
+      std::vector<std::int16_t> block = SineBlock();
+      if (Module().ModifySamples(&Module(), block.data(), kFrames, 16, kChannels, 44100) != kFrames)
+        ++wrongAnswers;
+      ++blocks;
+    }
+  });
+  for (int run = 0; run < kRuns; ++run) {
+    Init();
+    Config();
+    std::this_thread::yield();
+    Quit();
+  }
+  Init();
+  done = true;
+  audio.join();
+  EXPECT_EQ(wrongAnswers, 0);
+  EXPECT_GT(blocks, 0);
+  EXPECT_TRUE(exceptions_.empty());
+  // The last run processes as any other.
+  std::vector<std::int16_t> block = SineBlock();
+  EXPECT_EQ(Module().ModifySamples(&Module(), block.data(), kFrames, 16, kChannels, 44100),
+            kFrames);
+}
+
+} // namespace
