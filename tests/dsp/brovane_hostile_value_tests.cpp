@@ -54,9 +54,9 @@ struct THostileValue {
   std::function<void(TBrovaneEffect&, std::int32_t)> send;
 };
 
-void SendText(TBrovaneEffect& effect, std::int32_t index, const char* text) {
+intptr_t SendText(TBrovaneEffect& effect, std::int32_t index, const char* text) {
   std::string buffer = text;
-  effect.Dispatch(effString2Parameter, index, 0, buffer.data());
+  return effect.Dispatch(effString2Parameter, index, 0, buffer.data());
 }
 
 const THostileValue kHostileValues[] = {
@@ -103,7 +103,7 @@ TEST_F(BrovaneHostileValues, AValueWhoseGainTargetOverflowsIsRefusedWhole) {
   TBrovaneEffect effect;
   effect.Open();
   effect.Host.Clear();
-  SendText(effect, M::kPhaseSwitch, "3e38");
+  EXPECT_EQ(SendText(effect, M::kPhaseSwitch, "3e38"), 0);
   EXPECT_EQ(effect.Module().GetParameter(M::kPhaseSwitch), 0);
   EXPECT_EQ(effect.ParameterDisplay(M::kPhaseSwitch), "normal");
   for (const TChannelFilterChain& chain : effect.Module().FilterChains())
