@@ -1,10 +1,12 @@
 // Winamp's audio thread calls ModifySamples whenever it likes, also while its main thread runs
-// Init and Quit: every block comes back whole, processed or passed unchanged.
+// Init and Quit and the editor there turns knobs: every block comes back whole, processed or
+// passed unchanged.
 
 #include "FrontendTest.h"
 
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -26,9 +28,12 @@ TEST_F(FrontendTest, ModifySamplesOnTheAudioThreadWhileInitAndQuitRun) {
   int wrongAnswers = 0;
   int blocks = 0;
   std::thread audio([&] {
+    // Each rate change retunes the filters on this thread.
+    constexpr std::int32_t kRates[] = {44100, 8000, 11025, 48000};
     while (!done.load()) {
       std::vector<std::int16_t> block = SineBlock();
-      if (Module().ModifySamples(&Module(), block.data(), kFrames, 16, kChannels, 44100) != kFrames)
+      const std::int32_t rate = kRates[blocks % std::size(kRates)];
+      if (Module().ModifySamples(&Module(), block.data(), kFrames, 16, kChannels, rate) != kFrames)
         ++wrongAnswers;
       ++blocks;
     }
@@ -36,7 +41,9 @@ TEST_F(FrontendTest, ModifySamplesOnTheAudioThreadWhileInitAndQuitRun) {
   for (int run = 0; run < kRuns; ++run) {
     Init();
     Config();
-    std::this_thread::yield();
+    AEffect* effect = Slot().Effect;
+    for (std::int32_t change = 0; change < 100; ++change)
+      effect->setParameter(effect, change % 15, static_cast<float>(change % 11) / 10);
     Quit();
   }
   Init();
