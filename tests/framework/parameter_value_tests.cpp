@@ -189,6 +189,31 @@ TEST(ParameterConcurrency, ChangesFromTwoThreadsAreAllStoredAndFired) {
   EXPECT_EQ(module.GetParameter(kShape), kChanges);
 }
 
+// While the host's setParameter is served on its thread, a knob turned on another thread is
+// stored and reported to the host all the same.
+TEST(ParameterConcurrency, AKnobIsReportedWhileTheHostSetsAnotherParameter) {
+  TTestEffect effect;
+  TTestVSTModule& module = effect.Module();
+  std::atomic<bool> serving = false;
+  std::atomic<bool> turned = false;
+  module.OnParameterChange = nullptr;
+  module.ParameterProperties().Items(kGain).OnParameterChange = [&](vcl::TObject*, std::int32_t,
+                                                                    float&) {
+    serving = true;
+    while (!turned.load()) std::this_thread::yield();
+  };
+  effect.Host.Clear();
+  std::thread host([&effect] { effect.Effect()->setParameter(effect.Effect(), kGain, 0.5f); });
+  while (!serving.load()) std::this_thread::yield();
+  module.SetParameterAutomated(kLowFrequency, 60);
+  turned = true;
+  host.join();
+  EXPECT_EQ(module.GetParameter(kGain), 9);
+  EXPECT_EQ(module.GetParameter(kLowFrequency), 60);
+  ASSERT_EQ(effect.Host.CountOf(audioMasterAutomate), 1);
+  EXPECT_EQ(effect.Host.RequestsOf(audioMasterAutomate)[0].index, kLowFrequency);
+}
+
 TEST_F(ParameterValues, WithoutProgramsTheModuleHoldsTheValues) {
   vcl::TOwnedPtr<TCustomVSTModule> module(vcl::Create<TCustomVSTModule>(nullptr));
   module->ParameterProperties().Add();
