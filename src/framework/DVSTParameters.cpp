@@ -84,12 +84,14 @@ float SmoothStep(float state, float value, float factor) {
 } // namespace
 
 float TCustomVstParameterProperty::Smooth(float value) {
-  FSmoothStates[0] = SmoothStep(FSmoothStates[0], value, SmoothingFactor);
-  FSmoothStates[1] = SmoothStep(FSmoothStates[1], FSmoothStates[0], SmoothingFactor);
-  const float smoothed = FSmoothStates[1];
+  const float first =
+      SmoothStep(FSmoothStates[0].load(std::memory_order_relaxed), value, SmoothingFactor);
+  const float smoothed =
+      SmoothStep(FSmoothStates[1].load(std::memory_order_relaxed), first, SmoothingFactor);
   // A state that is not finite would stay so for good (infinity, then NaN): start again.
-  if (!std::isfinite(FSmoothStates[0]) || !std::isfinite(smoothed))
-    FSmoothStates[0] = FSmoothStates[1] = 0;
+  const bool finite = std::isfinite(first) && std::isfinite(smoothed);
+  FSmoothStates[0].store(finite ? first : 0, std::memory_order_relaxed);
+  FSmoothStates[1].store(finite ? smoothed : 0, std::memory_order_relaxed);
   return smoothed;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/DVSTModuleTypes.h"
 #include "platform/vcl/Collection.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -64,7 +65,8 @@ public:
   float Smooth(float value);
 
 private:
-  float FSmoothStates[2] = {0, 0};
+  // The host's thread and MIDI control on the audio thread may both convert values.
+  std::atomic<float> FSmoothStates[2] = {0, 0};
   std::string FDisplayName;
   std::string FUnits;
   std::string FShortLabel;

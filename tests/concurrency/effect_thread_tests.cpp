@@ -173,6 +173,34 @@ TEST_F(EffectThreads, MidiOnTheAudioThreadAndKnobsOnTheWindowThreadAreAllTaken) 
   EXPECT_EQ(module.GetParameter(M::kHighBrov), driven);
 }
 
+// A host automating a parameter on its own thread while MIDI drives the same one: the value
+// that stays is one of the two last ones, never a blend.
+TEST_F(EffectThreads, HostAutomationAndMidiOnOneParameter) {
+  constexpr int kChanges = 300;
+  constexpr std::uint8_t kController = 11;
+  M& module = effect_.Module();
+  module.ParameterProperties().Items(M::kHighMidBrov).CC = kController;
+  TAudioThread audio(effect_);
+  RunTogether({
+      [&] {
+        for (int i = 0; i <= kChanges; ++i)
+          effect_.SetNormalized(M::kHighMidBrov, static_cast<float>(i % 3) / 2);
+      },
+      [&] {
+        for (int i = 0; i <= kChanges; ++i) {
+          effect_.SendMidi(0xB0, kController, 127);
+          audio.ProcessBlock();
+        }
+      },
+  });
+  EXPECT_TRUE(audio.AllFinite());
+  const float last = module.GetParameter(M::kHighMidBrov);
+  // The host's last value is normalised 0, the controller's 1.
+  EXPECT_TRUE(last == 0 || last == 18) << last;
+  reference_.Module().SetParameter(M::kHighMidBrov, last);
+  EXPECT_EQ(SoundOf(module), SoundOf(reference_.Module()));
+}
+
 // The editor is not opened here: its side is what it reads and sets through the module.
 TEST_F(EffectThreads, ProgramChangesFromAHostThreadWhileTheEditorReadsAndSets) {
   constexpr int kRounds = 30;
