@@ -5,7 +5,9 @@
 
 #include "brovane_fixtures.h"
 
+#include "dsp/BrovaneDMEditor.h"
 #include "framework/DVSTOpcodes.h"
+#include "platform/vcl/CustomForm.h"
 
 #include <gtest/gtest.h>
 
@@ -45,16 +47,18 @@ private:
   static inline std::array<std::atomic<int>, kParameterCount> automated_{};
 };
 
-// Runs each job on a thread of its own; they start together.
+// Runs the first job on the calling thread, the window thread, and each other job on a thread
+// of its own; they start together.
 void RunTogether(const std::vector<std::function<void()>>& jobs) {
   std::atomic<bool> go = false;
   std::vector<std::thread> threads;
-  for (const auto& job : jobs)
-    threads.emplace_back([&go, &job] {
+  for (std::size_t i = 1; i < jobs.size(); ++i)
+    threads.emplace_back([&go, &job = jobs[i]] {
       while (!go.load()) std::this_thread::yield();
       job();
     });
   go = true;
+  jobs.front()();
   for (std::thread& thread : threads) thread.join();
 }
 
@@ -201,23 +205,48 @@ TEST_F(EffectThreads, HostAutomationAndMidiOnOneParameter) {
   EXPECT_EQ(SoundOf(module), SoundOf(reference_.Module()));
 }
 
-// The editor is not opened here: its side is what it reads and sets through the module.
-TEST_F(EffectThreads, ProgramChangesFromAHostThreadWhileTheEditorReadsAndSets) {
+// An open editor that counts what the effect asks of it, from whichever thread it asks.
+class TCountingEditor : public vcl::TCustomForm, public TBrovaneEditorView {
+public:
+  TCountingEditor() : vcl::TCustomForm(nullptr) {}
+  void InvalidateBackground() override { ++Invalidations; }
+  void ShowProgramNameOnLcd() override { ++NamesShown; }
+
+  static vcl::TCustomForm* Create(TBrovaneDataModule&) { return vcl::Create<TCountingEditor>(); }
+
+  std::atomic<int> Invalidations = 0;
+  std::atomic<int> NamesShown = 0;
+};
+
+class EditorThreads : public EffectThreads {
+protected:
+  EditorThreads() : parent_(vcl::Create<vcl::TCustomForm>(nullptr)) {
+    RegisterBrovaneEditorFactory(&TCountingEditor::Create);
+  }
+  ~EditorThreads() override { RegisterBrovaneEditorFactory(nullptr); }
+
+  TCountingEditor* OpenEditor() {
+    effect_.Dispatch(effEditOpen, 0, 0, parent_->Handle());
+    return dynamic_cast<TCountingEditor*>(effect_.Module().EditorForm());
+  }
+
+  vcl::TOwnedPtr<vcl::TCustomForm> parent_;
+};
+
+TEST_F(EditorThreads, ProgramChangesFromAHostThreadWhileTheEditorIsOpen) {
   constexpr int kRounds = 30;
+  constexpr int kPrograms = 4;
   constexpr std::int32_t kLastProgram = 42;
   M& module = effect_.Module();
+  TCountingEditor* editor = OpenEditor();
+  ASSERT_NE(editor, nullptr);
+  editor->Invalidations = 0;
   TAudioThread audio(effect_);
   std::atomic<bool> done = false;
   int editorReads = 0;
   RunTogether({
       [&] {
-        for (int round = 0; round < kRounds; ++round)
-          for (const std::int32_t program : {7, 13, 0, kLastProgram})
-            effect_.Dispatch(effSetProgram, 0, program);
-        done = true;
-      },
-      [&] {
-        for (int i = 0; !done.load(); ++i, ++editorReads) {
+        do {
           effect_.Dispatch(effEditIdle);
           if (module.EditorNeedsUpdate()) {
             EXPECT_FALSE(effect_.ProgramName().empty());
@@ -225,13 +254,23 @@ TEST_F(EffectThreads, ProgramChangesFromAHostThreadWhileTheEditorReadsAndSets) {
           for (std::int32_t index = 0; index < kParameterCount; ++index)
             EXPECT_FALSE(effect_.ParameterDisplay(index).empty());
           // "Volume" retunes nothing: the sound at the end is the last program's.
-          module.SetParameterAutomated(M::kVolume, static_cast<float>(i % 37 - 18));
-        }
+          module.SetParameterAutomated(M::kVolume, static_cast<float>(editorReads++ % 37 - 18));
+        } while (!done.load());
+      },
+      [&] {
+        for (int round = 0; round < kRounds; ++round)
+          for (const std::int32_t program : {7, 13, 0, kLastProgram})
+            effect_.Dispatch(effSetProgram, 0, program);
+        done = true;
       },
       [&] { audio.RunUntil(done); },
   });
   EXPECT_TRUE(audio.AllFinite());
   EXPECT_GT(editorReads, 0);
+  // Each change shows the name, and re-applies the values of the 15 parameters with handlers.
+  EXPECT_EQ(editor->NamesShown, kRounds * kPrograms);
+  EXPECT_EQ(editor->Invalidations, kRounds * kPrograms * 15);
+  effect_.Dispatch(effEditClose);
   reference_.Dispatch(effSetProgram, 0, kLastProgram);
   EXPECT_EQ(effect_.ProgramName(), reference_.ProgramName());
   EXPECT_EQ(SoundOf(module), SoundOf(reference_.Module()));

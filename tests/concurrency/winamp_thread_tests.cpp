@@ -1,8 +1,11 @@
 // Winamp's audio thread calls ModifySamples whenever it likes, also while its main thread runs
-// Init and Quit and the editor there turns knobs: every block comes back whole, processed or
-// passed unchanged.
+// Init and Quit, opening and closing the editor, and turns knobs: every block comes back whole,
+// processed or passed unchanged.
 
 #include "FrontendTest.h"
+
+#include "dsp/BrovaneDMEditor.h"
+#include "platform/vcl/CustomForm.h"
 
 #include <atomic>
 #include <cstdint>
@@ -22,7 +25,29 @@ std::vector<std::int16_t> SineBlock() {
   return block;
 }
 
-TEST_F(FrontendTest, ModifySamplesOnTheAudioThreadWhileInitAndQuitRun) {
+// The editor that Init opens in the host window and Quit closes.
+class TStandInEditor : public vcl::TCustomForm {
+public:
+  TStandInEditor() : vcl::TCustomForm(nullptr) {
+    ClientWidth = 653;
+    ClientHeight = 262;
+  }
+  static vcl::TCustomForm* Create(TBrovaneDataModule&) { return vcl::Create<TStandInEditor>(); }
+};
+
+class WinampThreads : public FrontendTest {
+protected:
+  void SetUp() override {
+    RegisterBrovaneEditorFactory(&TStandInEditor::Create);
+    FrontendTest::SetUp();
+  }
+  void TearDown() override {
+    FrontendTest::TearDown();
+    RegisterBrovaneEditorFactory(nullptr);
+  }
+};
+
+TEST_F(WinampThreads, ModifySamplesOnTheAudioThreadWhileInitAndQuitRun) {
   constexpr int kRuns = 12;
   std::atomic<bool> done = false;
   int wrongAnswers = 0;
@@ -40,6 +65,7 @@ TEST_F(FrontendTest, ModifySamplesOnTheAudioThreadWhileInitAndQuitRun) {
   });
   for (int run = 0; run < kRuns; ++run) {
     Init();
+    ASSERT_TRUE(Slot().EditVisible());
     Config();
     AEffect* effect = Slot().Effect;
     for (std::int32_t change = 0; change < 100; ++change)
