@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,7 +132,7 @@ public:
 
   // The current program as a VST program file: its parameter values, or its chunk when the
   // plug-in keeps programs as chunks. Nothing is written without an effect record.
-  void SaveProgramToFile(const std::string& FileName);
+  void SaveProgramToFile(const std::filesystem::path& FileName);
   void SaveProgramToStream(vcl::TStream& Stream);
   // Selects the program and describes it: the header, and its values as big-endian bytes.
   void BuildProgramRecord(std::int32_t ProgramNr, TProgramFileHeader& Header,
