@@ -1,6 +1,7 @@
 // The shipped library run by the stand-in Winamp host over a generated sine: what comes out is
 // the equaliser's fade-in, its nearly flat program 0 and the soft clipper's small-signal gain.
 
+#include "platform/os/path_text.h"
 #include "run_process.h"
 #include "test_wav.h"
 #include "wav_file.h"
@@ -79,7 +80,7 @@ TEST(ShippedLibrary, EqualisesWhatTheHostPlaysThroughIt) {
   const std::string errors = RunHost(WADSP_HOST_PROGRAM, dir);
   ASSERT_TRUE(fs::exists(dir / "out.wav")) << errors;
 
-  const WavFile out = ReadWavFile(dir / "out.wav");
+  const WavFile out = ParseWav(ReadBytes(dir / "out.wav"));
   ASSERT_EQ(out.format.bitsPerSample, 16);
   ASSERT_EQ(out.FrameCount(), kFrames);
   const std::vector<std::int16_t> samples = Samples(out);

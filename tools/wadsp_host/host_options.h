@@ -14,6 +14,8 @@ struct HostOptions {
   std::filesystem::path output;
   PlaySettings play;
   std::int32_t cycles = 1; // Init .. Quit runs over the file; the last one is written
+  bool progress = false;   // a progress line also when standard error is no terminal
+  bool help = false;       // show the usage and do nothing else
 };
 
 // A command line that cannot be followed.
