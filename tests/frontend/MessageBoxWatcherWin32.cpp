@@ -24,6 +24,11 @@ bool IsOurMessageBox(HWND window) {
 } // namespace
 
 struct MessageBoxWatcher::State {
+  static BOOL CALLBACK Visit(HWND window, LPARAM self) {
+    if (IsOurMessageBox(window)) reinterpret_cast<State*>(self)->Answer(window);
+    return TRUE;
+  }
+
   std::mutex mutex;
   std::set<HWND> answered;
   std::vector<std::string> texts;
@@ -41,12 +46,7 @@ struct MessageBoxWatcher::State {
 
   void Watch() {
     while (!stop) {
-      EnumWindows(
-          [](HWND window, LPARAM self) -> BOOL {
-            if (IsOurMessageBox(window)) reinterpret_cast<State*>(self)->Answer(window);
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(this));
+      EnumWindows(&Visit, reinterpret_cast<LPARAM>(this));
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
