@@ -9,10 +9,10 @@
 #include "framework/DVSTFxFiles.h"
 #include "host/DVSTHostTypes.h"
 #include "platform/os/dynamic_library.h"
-#include "platform/vcl/Collection.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Events.h"
 #include "platform/vcl/Streams.h"
+#include "platform/vcl/TypedCollection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -209,19 +209,12 @@ private:
 };
 
 // The host's slots; an index outside the collection raises the list-index error.
-class TVstPlugIns : public vcl::TOwnedCollection {
+class TVstPlugIns : public vcl::TTypedCollection<TVstPlugIns, TVstPlugIn, TVstHost> {
 public:
-  explicit TVstPlugIns(TVstHost& host);
+  using TTypedCollection::TTypedCollection;
 
   static const vcl::TClass& StaticClass();
   const vcl::TClass& ClassType() const override { return StaticClass(); }
 
-  TVstHost& VstHost() const { return *FVstHost; }
-  TVstPlugIn& Items(int Index) const { return static_cast<TVstPlugIn&>(TCollection::Items(Index)); }
-
-protected:
-  vcl::TCollectionItem& CreateItem() override;
-
-private:
-  TVstHost* FVstHost;
+  TVstHost& VstHost() const { return OwnerObject(); }
 };
