@@ -98,7 +98,7 @@ TEST(ShippedLibrary, EqualisesWhatTheHostPlaysThroughIt) {
 
 TEST(ShippedLibrary, WritesTheProgramFileIntoAFolderOfAnyName) {
   // The host program in a folder whose name is not plain ASCII, as Winamp may be installed.
-  const fs::path dir = TestDir(u8"W\u00efnamp \u00c5\u00df");
+  const fs::path dir = TestDir(u8"W\u00efnamp \u00c5\u00df \u03a9");
   const fs::path host = dir / fs::path(WADSP_HOST_PROGRAM).filename();
   fs::copy_file(WADSP_HOST_PROGRAM, host);
   WriteBytes(dir / "in.wav", PcmWav(16, 2, kRate, EncodeSamples(StereoSine(), 16)));

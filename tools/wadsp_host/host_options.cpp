@@ -1,5 +1,7 @@
 #include "host_options.h"
 
+#include "command_line.h"
+
 #include <charconv>
 #include <vector>
 
@@ -52,7 +54,7 @@ HostOptions ParseHostOptions(std::span<const std::string> args) {
     else if (arg.starts_with("--"))
       throw UsageError("unknown option " + arg);
     else
-      files.emplace_back(arg);
+      files.push_back(PathFromUtf8(arg));
   }
   if (options.help) return options;
   if (files.size() != 3) throw UsageError("expected a DSP library, an input and an output file");

@@ -1,6 +1,7 @@
 // The stand-in Winamp host: plays a WAV file through a Winamp DSP library and writes the result.
 //   wadsp-host [options] <dsp library> <input.wav> <output.wav>
 
+#include "command_line.h"
 #include "dsp_library.h"
 #include "dsp_play.h"
 #include "host_options.h"
@@ -49,7 +50,7 @@ void Run(const HostOptions& options) {
 
 int main(int argc, char** argv) {
   try {
-    const HostOptions options = ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const HostOptions options = ParseHostOptions(CommandLineArguments(argc, argv));
     if (options.help) {
       std::cout << kHostUsage;
       return 0;

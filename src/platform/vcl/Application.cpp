@@ -3,6 +3,7 @@
 #include "platform/os/executable_path.h"
 #include "platform/os/message_box.h"
 #include "platform/os/message_pump.h"
+#include "platform/os/path_text.h"
 #include "platform/rtl/exception.h"
 
 namespace vcl {
@@ -29,7 +30,8 @@ void TApplication::HandleException(TObject* sender) {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-  os::ShowMessageBox(E.what(), os::ExecutablePath().stem().string(), os::MessageBoxIcon::Error);
+  os::ShowMessageBox(E.what(), os::NarrowPathText(os::ExecutablePath().stem()),
+                     os::MessageBoxIcon::Error);
 }
 
 void TApplication::ProcessMessages() {
