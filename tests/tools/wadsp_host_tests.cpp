@@ -3,6 +3,7 @@
 #include "run_process.h"
 #include "test_wav.h"
 #include "tool_paths.h"
+#include "wav_file.h"
 
 #include <gtest/gtest.h>
 
@@ -253,6 +254,29 @@ TEST_F(WadspHost, ShowsProgressForLongInputsWhenAsked) {
     EXPECT_EQ(errors.ends_with(last), c.shown) << errors;
     EXPECT_EQ(errors.empty(), !c.shown) << errors;
   }
+}
+
+// The clip is what one hears through the equaliser without a file of one's own: long enough to
+// judge, loud enough to hear, with headroom, and different on the two sides.
+TEST_F(WadspHost, MakesTheBuiltInClip) {
+  const HostRun run = Run({"--make-clip", File("clip.wav")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const WavFile clip = ParseWav(ReadBytes(File("clip.wav")));
+  EXPECT_EQ(clip.format.bitsPerSample, 16);
+  EXPECT_EQ(clip.format.channels, 2);
+  EXPECT_EQ(clip.format.sampleRate, 44100u);
+  ASSERT_EQ(clip.FrameCount(), 8u * 44100);
+  int peak = 0;
+  std::size_t sidesDiffer = 0;
+  for (std::size_t m = 0; m < clip.FrameCount(); ++m) {
+    const auto sample = [&](std::size_t k) {
+      return static_cast<std::int16_t>(clip.data[2 * k] | (clip.data[2 * k + 1] << 8));
+    };
+    peak = std::max({peak, std::abs(sample(2 * m)), std::abs(sample(2 * m + 1))});
+    sidesDiffer += sample(2 * m) != sample(2 * m + 1);
+  }
+  EXPECT_NEAR(peak, 16384, 2);
+  EXPECT_GT(sidesDiffer, clip.FrameCount() / 2);
 }
 
 } // namespace

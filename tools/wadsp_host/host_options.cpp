@@ -7,6 +7,7 @@
 
 const char kHostUsage[] =
     "usage: wadsp-host [options] <dsp library> <input.wav> <output.wav>\n"
+    "       wadsp-host --make-clip <clip.wav>\n"
     "\n"
     "Plays a PCM WAV file (8, 16, 24 or 32 bits, any channel count and rate) through a Winamp\n"
     "DSP plug-in library as Winamp does: Init, ModifySamples block by block, Quit. Writes what\n"
@@ -18,6 +19,8 @@ const char kHostUsage[] =
     "  --cycles N        Init .. Quit runs over the file (default 1); the last run is written\n"
     "  --progress        show progress on standard error even when it is no terminal\n"
     "                    (inputs longer than 5 s; shown by default on a terminal)\n"
+    "  --make-clip FILE  write the built-in test clip (8 s of tones and noise, 16-bit stereo,\n"
+    "                    44100 Hz) to FILE and play nothing\n"
     "  --help            show this text\n";
 
 namespace {
@@ -51,12 +54,18 @@ HostOptions ParseHostOptions(std::span<const std::string> args) {
       options.progress = true;
     else if (arg == "--help")
       options.help = true;
+    else if (arg == "--make-clip")
+      options.clip = PathFromUtf8(value());
     else if (arg.starts_with("--"))
       throw UsageError("unknown option " + arg);
     else
       files.push_back(PathFromUtf8(arg));
   }
   if (options.help) return options;
+  if (!options.clip.empty()) {
+    if (!files.empty()) throw UsageError("--make-clip takes no other files");
+    return options;
+  }
   if (files.size() != 3) throw UsageError("expected a DSP library, an input and an output file");
   options.library = files[0];
   options.input = files[1];

@@ -6,6 +6,7 @@
 #include "dsp_play.h"
 #include "host_options.h"
 #include "play_progress.h"
+#include "test_clip.h"
 #include "wav_files.h"
 
 #include <exception>
@@ -53,6 +54,10 @@ int main(int argc, char** argv) {
     const HostOptions options = ParseHostOptions(CommandLineArguments(argc, argv));
     if (options.help) {
       std::cout << kHostUsage;
+      return 0;
+    }
+    if (!options.clip.empty()) {
+      WriteTestClip(options.clip);
       return 0;
     }
     Run(options);
