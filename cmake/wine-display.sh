@@ -1,6 +1,6 @@
 #!/bin/sh
 # The X display that the window tests of a build tree share under Wine.
-#   wine-display.sh start    starts a 24-bit Xvfb and a persistent Wine server on it
+#   wine-display.sh start    starts a 24-bit Xvfb and a persistent Wine server for it
 #   wine-display.sh stop     stops both
 #   wine-display.sh current  prints the display while it is up; fails otherwise
 # One display for all keeps Wine's desktop process on a screen that outlives every test.
@@ -49,13 +49,11 @@ case "${1:-}" in
       sleep 0.1
     done
     echo ":$(tr -d '\n' <"$state/number")" >"$state/display"
-    # The prefix comes up on this display; then a server and a desktop that stay until stop,
-    # so that they are not started anew for every test.
-    run="$(dirname "$0")/wine-xvfb-run.sh"
-    "$run" cmd /c exit 0 </dev/null >/dev/null 2>&1
+    # The prefix comes up on this display; then a server that stays until stop, so that it is
+    # not started anew for every test.
+    "$(dirname "$0")/wine-xvfb-run.sh" cmd /c exit 0 </dev/null >/dev/null 2>&1
     WINEPREFIX="$prefix" wineserver -w
     WINEPREFIX="$prefix" setsid wineserver -p </dev/null >/dev/null 2>&1
-    setsid "$run" explorer /desktop=Brovane,1280x1024 </dev/null >/dev/null 2>&1 &
     echo "wine display $(cat "$state/display")"
     ;;
   stop)
