@@ -2,22 +2,22 @@
 # and on the Windows build under Wine (the toolchain's cross-compiling emulator).
 include(GoogleTest)
 
-# The X display that window tests share under Wine: up before the first of them, down after
-# the last.
+# The Wine servers and the X display that the tests share under Wine: up before the first of
+# them, down after the last.
 if(WIN32)
-  add_test(NAME wine_display_start
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine-display.sh start)
-  add_test(NAME wine_display_stop
-           COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine-display.sh stop)
-  set_tests_properties(wine_display_start PROPERTIES FIXTURES_SETUP wine_display
+  add_test(NAME wine_session_start
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine-session.sh start)
+  add_test(NAME wine_session_stop
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/wine-session.sh stop)
+  set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session
     ENVIRONMENT "BROVANE_BUILD_DIR=${CMAKE_BINARY_DIR}")
-  set_tests_properties(wine_display_stop PROPERTIES FIXTURES_CLEANUP wine_display
+  set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session
     ENVIRONMENT "BROVANE_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endif()
 
 # brovane_add_test(NAME SOURCES ... [LIBRARIES ...] [RESOURCES manifest ...] [LOCKS lock ...]
 #                  [WINDOWS])
-# WINDOWS: the cases show real windows, which Wine puts on the shared display.
+# WINDOWS: the cases show real windows, which Wine puts on the session's display.
 # LOCKS: resources that the cases share with other programs' cases, which then take turns.
 # The cases of one program take turns as well: they share its headless registry file.
 function(brovane_add_test name)
@@ -29,10 +29,12 @@ function(brovane_add_test name)
     brovane_embed_resources(${name} ${manifest})
   endforeach()
   set(fixtures "")
+  if(WIN32)
+    set(fixtures wine_session)
+  endif()
   if(WIN32 AND ARG_WINDOWS)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-xvfb-run.sh)
-    set(fixtures wine_display)
   endif()
   gtest_discover_tests(${name}
     EXTRA_ARGS --gtest_brief=1
