@@ -38,11 +38,15 @@ build native-release
 [ -z "$with_wine" ] || build win32-release
 
 mkdir -p "$results"
+# What the DLL under Wine gives stays in build/run/, to be compared with the native result.
 if [ -z "$input" ]; then
   input=$results/clip.wav
   output=$results/native.wav
+  wine_output=$results/win32.wav
   build/native-release/tools/wadsp_host/wadsp-host --make-clip "$input"
   say "made the built-in test clip: $input (8 s of tones and noise, 16-bit stereo, 44100 Hz)"
+else
+  wine_output=$results/$(basename "$output" .wav).win32.wav
 fi
 
 native_library=build/native-release/src/library/dsp_brovane.so
@@ -55,7 +59,6 @@ if [ -z "$with_wine" ]; then
 fi
 
 win32=build/win32-release
-wine_output=$results/win32.wav
 # The host window is a real window under Wine, which needs a display.
 BROVANE_BUILD_DIR=$root/$win32 cmake/wine-xvfb-run.sh "$win32/tools/wadsp_host/wadsp-host.exe" \
   "$win32/src/library/dsp_brovane.dll" "$input" "$wine_output"
