@@ -95,31 +95,12 @@ float TCustomVstParameterProperty::Smooth(float value) {
   return smoothed;
 }
 
-TCustomVstParameterProperties::TCustomVstParameterProperties(TCustomVSTModule& module)
-    : vcl::TOwnedCollection(module), FVSTModule(&module) {}
-
-TCustomVstParameterProperties::~TCustomVstParameterProperties() {
-  while (Count() > 0) Delete(0);
-}
-
 const vcl::TClass& TCustomVstParameterProperties::StaticClass() {
   static const vcl::TClass info{"TCustomVstParameterProperties",
                                 &vcl::TOwnedCollection::StaticClass()};
   return info;
 }
 
-TCustomVstParameterProperty& TCustomVstParameterProperties::Items(int index) const {
-  return static_cast<TCustomVstParameterProperty&>(vcl::TOwnedCollection::Items(index));
-}
-
 void TCustomVstParameterProperties::SetItem(int index, const TCustomVstParameterProperty& item) {
   Items(index).Assign(&item);
-}
-
-TCustomVstParameterProperty& TCustomVstParameterProperties::Add() {
-  return static_cast<TCustomVstParameterProperty&>(vcl::TOwnedCollection::Add());
-}
-
-vcl::TCollectionItem& TCustomVstParameterProperties::CreateItem() {
-  return *new TCustomVstParameterProperty(*this);
 }

@@ -5,7 +5,7 @@
 
 #include "framework/DVSTModuleEvents.h"
 #include "framework/DVSTModuleTypes.h"
-#include "platform/vcl/Collection.h"
+#include "platform/vcl/TypedCollection.h"
 
 #include <atomic>
 #include <cstddef>
@@ -73,23 +73,16 @@ private:
   TCustomVSTModule* FVSTModule;
 };
 
-class TCustomVstParameterProperties : public vcl::TOwnedCollection {
+// Frees the items from the first to the last.
+class TCustomVstParameterProperties
+    : public vcl::TTypedCollection<TCustomVstParameterProperties, TCustomVstParameterProperty,
+                                   TCustomVSTModule, vcl::TFreeOrder::FirstToLast> {
 public:
-  explicit TCustomVstParameterProperties(TCustomVSTModule& module);
-  // Frees the items from the first to the last.
-  ~TCustomVstParameterProperties() override;
+  using TTypedCollection::TTypedCollection;
 
   static const vcl::TClass& StaticClass();
   const vcl::TClass& ClassType() const override { return StaticClass(); }
 
-  TCustomVSTModule& VSTModule() const { return *FVSTModule; }
-  TCustomVstParameterProperty& Items(int index) const;
+  TCustomVSTModule& VSTModule() const { return OwnerObject(); }
   void SetItem(int index, const TCustomVstParameterProperty& item);
-  TCustomVstParameterProperty& Add();
-
-protected:
-  vcl::TCollectionItem& CreateItem() override;
-
-private:
-  TCustomVSTModule* FVSTModule;
 };

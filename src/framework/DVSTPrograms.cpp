@@ -62,26 +62,7 @@ void TCustomVstProgram::AssignTo(vcl::TPersistent* dest) const {
   program->SetDisplayName(FDisplayName);
 }
 
-TCustomVstPrograms::TCustomVstPrograms(TCustomVSTModule& module)
-    : vcl::TOwnedCollection(module), FVSTModule(&module) {}
-
-TCustomVstPrograms::~TCustomVstPrograms() {
-  while (Count() > 0) Delete(0);
-}
-
 const vcl::TClass& TCustomVstPrograms::StaticClass() {
   static const vcl::TClass info{"TCustomVstPrograms", &vcl::TOwnedCollection::StaticClass()};
   return info;
-}
-
-TCustomVstProgram& TCustomVstPrograms::Items(int index) const {
-  return static_cast<TCustomVstProgram&>(vcl::TOwnedCollection::Items(index));
-}
-
-TCustomVstProgram& TCustomVstPrograms::Add() {
-  return static_cast<TCustomVstProgram&>(vcl::TOwnedCollection::Add());
-}
-
-vcl::TCollectionItem& TCustomVstPrograms::CreateItem() {
-  return *new TCustomVstProgram(*this);
 }

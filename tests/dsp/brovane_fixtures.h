@@ -63,6 +63,11 @@ inline constexpr const char* kControllerMapKey = "Software\\MurkwellTibbolo\\Bro
 std::string ControllerValueName(std::int32_t index);
 // Removes every "CC Parameter" value (natively the whole registry).
 void ResetControllerMap();
+// Resets the map when constructed: as a fixture's member before its effect, the effect reads
+// an empty map whatever an earlier test left there.
+struct TResetControllerMap {
+  TResetControllerMap() { ResetControllerMap(); }
+};
 void WriteControllerValue(std::int32_t index, std::int32_t controller);
 void WriteControllerText(std::int32_t index, const std::string& text);
 // Nothing when the value is missing or is not an integer.

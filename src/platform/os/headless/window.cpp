@@ -109,7 +109,8 @@ Result Query(WindowHandle window, Read read) {
 
 WindowHandle CreateControlWindow(const WindowParams& params, WindowClient* client) {
   std::lock_guard guard(Windows().mutex);
-  if (params.child && !headless::LiveEntry(params.parent)) return nullptr;
+  // Like Windows: a child needs its parent, and an owner must be a live window.
+  if ((params.child || params.parent) && !headless::LiveEntry(params.parent)) return nullptr;
   const auto handle = reinterpret_cast<WindowHandle>(Windows().nextHandle);
   Windows().nextHandle += 0x10;
   headless::WindowEntry& entry = Windows().windows[handle];
