@@ -16,12 +16,13 @@ if(WIN32)
 endif()
 
 # brovane_add_test(NAME SOURCES ... [LIBRARIES ...] [RESOURCES manifest ...] [LOCKS lock ...]
-#                  [WINDOWS])
+#                  [LABELS label ...] [WINDOWS])
 # WINDOWS: the cases show real windows, which Wine puts on the session's display.
+# LABELS: labels of every case (a preset may run only the cases of a label).
 # LOCKS: resources that the cases share with other programs' cases, which then take turns.
 # The cases of one program take turns as well: they share its headless registry file.
 function(brovane_add_test name)
-  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBRARIES;RESOURCES;LOCKS" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOWS" "" "SOURCES;LIBRARIES;RESOURCES;LOCKS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   brovane_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock_main)
@@ -50,7 +51,8 @@ function(brovane_add_test name)
     ENVIRONMENT \"BROVANE_BUILD_DIR=${CMAKE_BINARY_DIR};BROVANE_HEADLESS_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}.home\"
     TIMEOUT 600
     RESOURCE_LOCK \"${name};${ARG_LOCKS}\"
-    FIXTURES_REQUIRED \"${fixtures}\")
+    FIXTURES_REQUIRED \"${fixtures}\"
+    LABELS \"${ARG_LABELS}\")
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_file})
