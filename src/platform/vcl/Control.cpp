@@ -28,6 +28,11 @@ const TClass& TControl::StaticClass() {
                                Property("Height", &TControl::SetHeight),
                                Property("Visible", &TControl::SetVisible),
                                Property("Align", &TControl::SetAlign),
+                               Property("OnDblClick", &TControl::OnDblClick),
+                               Property("OnMouseDown", &TControl::OnMouseDown),
+                               Property("OnMouseMove", &TControl::OnMouseMove),
+                               Property("OnMouseUp", &TControl::OnMouseUp),
+                               Property("OnMouseWheel", &TControl::OnMouseWheel),
                            }};
   return info;
 }

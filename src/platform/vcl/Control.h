@@ -3,6 +3,8 @@
 #include "platform/os/window.h"
 #include "platform/rtl/exception.h"
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Events.h"
+#include "platform/vcl/Mouse.h"
 #include "platform/vcl/Property.h"
 
 #include <cstdint>
@@ -65,6 +67,17 @@ public:
   TProperty<TControl, std::int32_t, &TControl::GetClientHeight, &TControl::SetClientHeight>
       ClientHeight{*this};
   TProperty<TControl, TAlign, &TControl::GetAlign, &TControl::SetAlign> Align{*this};
+
+  // Between this control's client coordinates and the screen's.
+  virtual TPoint ClientToScreen(TPoint point) const;
+  virtual TPoint ScreenToClient(TPoint point) const;
+
+  // Fired by windowed controls from their mouse messages.
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TMouseWheelEvent OnMouseWheel;
 
 protected:
   virtual os::WindowRect BoundsRect() const { return bounds_; }

@@ -1,6 +1,7 @@
 #include "platform/vcl/CustomForm.h"
 
 #include "platform/vcl/Application.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/ScopedValue.h"
@@ -14,6 +15,7 @@ void RegisterStandardClasses() {
   static const bool registered = [] {
     RegisterClass<TPanel>();
     RegisterClass<TTimer>();
+    RegisterClass<TPopupMenu>();
     return true;
   }();
   (void)registered;

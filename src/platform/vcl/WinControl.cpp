@@ -36,6 +36,8 @@ void TWinControl::SetHandle(os::WindowHandle handle) {
 
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
+  // The capture goes with the window; a press cut short by that is not reported.
+  pressed_ = false;
   for (TControl* control : controls_)
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->DestroyHandle();
   if (OwnsWindow()) {
@@ -143,7 +145,9 @@ void TWinControl::SetFocus() {
   if (visible_) os::FocusWindow(Handle());
 }
 
-bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t, std::intptr_t, std::intptr_t&) {
+bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+                          std::intptr_t& result) {
+  if (MouseMessage(message, wParam, lParam, result)) return true;
   switch (message) {
   case os::kWmPaint:
     Paint();

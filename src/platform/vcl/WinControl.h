@@ -47,6 +47,8 @@ public:
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;
   void Invalidate() override;
+  TPoint ClientToScreen(TPoint point) const override;
+  TPoint ScreenToClient(TPoint point) const override;
   void SetParent(TWinControl* parent) override;
   // Makes this the active control of its form and gives it the keyboard focus when shown.
   void SetFocus();
@@ -81,6 +83,13 @@ private:
   bool HandleWindowMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                            std::intptr_t& result) override;
   void CreateHandle();
+  // The mouse messages, as events (ControlMouse.cpp).
+  bool MouseMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+                    std::intptr_t& result);
+  void ButtonDown(TMouseButton button, std::uintptr_t wParam, std::intptr_t lParam, bool twice);
+  void ButtonUp(TMouseButton button, std::uintptr_t wParam, std::intptr_t lParam);
+  bool MouseWheel(std::uintptr_t wParam, std::intptr_t lParam);
+  void CaptureLost();
   bool OwnsWindow() const { return handle_ && !adopted_; }
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);
@@ -91,6 +100,10 @@ private:
   bool adopted_ = false;
   os::WindowHandle parentWindow_ = nullptr;
   bool aligning_ = false;
+  // A press holds the capture until its release; a capture lost before then ends the press.
+  bool pressed_ = false;
+  TMouseButton pressedButton_ = TMouseButton::mbLeft;
+  TPoint lastMousePoint_;
 };
 
 // The form that the control sits on, or nil.

@@ -1,3 +1,4 @@
+#include "platform/os/headless/mouse.h"
 #include "platform/os/headless/window_table.h"
 
 #include <functional>
@@ -132,6 +133,7 @@ void DestroyControlWindow(WindowHandle window) {
     doomed = WithDescendants(window);
   }
   for (WindowHandle handle : doomed) {
+    headless::ReleaseCaptureOf(handle);
     headless::Deliver(handle, kWmNcDestroy, 0, 0);
     std::lock_guard guard(Windows().mutex);
     if (headless::WindowEntry* entry = headless::LiveEntry(handle)) {
