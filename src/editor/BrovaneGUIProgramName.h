@@ -2,7 +2,7 @@
 
 #include <string>
 
-// What the read-out shows of a program's name: a name of 19 characters or more loses its
-// category prefix up to the first colon and the blank after it, and at most start + 17
-// characters are shown from the start position on (counting from 1).
-std::string ShortProgramName(const std::string& name);
+// A program name as the read-out shows it: a name of 19 characters or more loses everything
+// up to the blank after its first colon (its category, "Mix: "), and at most start + 17
+// characters are shown from the 1-based start position; a start beyond the end leaves nothing.
+std::string ShortenedProgramName(const std::string& name);

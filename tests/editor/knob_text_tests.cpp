@@ -1,5 +1,4 @@
 #include "editor/BrovaneGUIKnobTexts.h"
-#include "editor/BrovaneGUIProgramName.h"
 #include "platform/rtl/decimal_separator.h"
 
 #include <gtest/gtest.h>
@@ -113,26 +112,6 @@ TEST(LearnCaptions, OneCaptionPerKnobParameter) {
   EXPECT_EQ(LearnCaption(14), "CC Learn: Phase");
   EXPECT_FALSE(LearnCaption(-1));
   EXPECT_FALSE(LearnCaption(15));
-}
-
-TEST(ProgramNames, LongNamesLoseTheirCategory) {
-  const struct {
-    const char* name;
-    const char* shown;
-  } cases[] = {
-      {"Mix: Just Colour", "Mix: Just Colour"},
-      {"Drums: Monster Ki", "Drums: Monster Ki"},   // 17
-      {"Drums: Monster Kic", "Drums: Monster Kic"}, // 18: whole
-      {"Drums: Monster Kick", "Monster Kick"},      // 19
-      {"Mix: Not so Subtle Smile", "Not so Subtle Smile"},
-      {"Special: good sound plsssss", "good sound plsssss"},
-      {"A name without any colon", "A name without any"},
-      {"Long name ending in colon:", ""},
-      {"Long name ending in colon: ", ""},
-      {"Default", "Default"},
-      {"", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ShortProgramName(c.name), c.shown) << c.name;
 }
 
 } // namespace

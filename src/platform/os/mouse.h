@@ -64,9 +64,6 @@ void SetMouseCapture(WindowHandle window);
 void ReleaseMouseCapture();
 WindowHandle MouseCapture();
 
-// Whether the Alt key is down now (mouse messages do not carry it).
-bool AltKeyDown();
-
 Point ClientToScreen(WindowHandle window, Point client);
 Point ScreenToClient(WindowHandle window, Point screen);
 

@@ -10,7 +10,7 @@ TShiftState ShiftStateFromKeys(std::uint32_t keys) {
   if (keys & os::kMkLButton) shift.Include(ssLeft);
   if (keys & os::kMkRButton) shift.Include(ssRight);
   if (keys & os::kMkMButton) shift.Include(ssMiddle);
-  if (os::AltKeyDown()) shift.Include(ssAlt);
+  if (os::PressedModifierKeys().alt) shift.Include(ssAlt);
   return shift;
 }
 

@@ -5,7 +5,7 @@
 // position (Mouse.CursorPos).
 
 #include "platform/os/mouse.h"
-#include "platform/rtl/enum_set.h"
+#include "platform/vcl/InputTypes.h"
 #include "platform/vcl/Property.h"
 
 #include <cstdint>
@@ -13,18 +13,7 @@
 
 namespace vcl {
 
-class TObject;
-
-enum class TShiftStateElement { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
-using TShiftState = rtl::EnumSet<TShiftStateElement>;
-
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-
-struct TPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  bool operator==(const TPoint&) const = default;
-};
 
 // Pointer shapes by number; the override's crDefault lets every control show its own.
 using TCursor = std::int16_t;

@@ -14,7 +14,6 @@ struct MouseState {
   std::optional<PointerShape> override;
   std::vector<Point> moves;
   WindowHandle capture = nullptr;
-  bool altDown = false;
 };
 
 MouseState& Mouse() {
@@ -92,11 +91,6 @@ WindowHandle MouseCapture() {
   return Mouse().capture;
 }
 
-bool AltKeyDown() {
-  std::lock_guard guard(Mouse().mutex);
-  return Mouse().altDown;
-}
-
 Point ClientToScreen(WindowHandle window, Point client) {
   const Point origin = ClientOrigin(window);
   return {client.x + origin.x, client.y + origin.y};
@@ -119,11 +113,6 @@ std::vector<Point> TakeCursorMoves() {
   return std::exchange(Mouse().moves, {});
 }
 
-void SetAltKeyDown(bool down) {
-  std::lock_guard guard(Mouse().mutex);
-  Mouse().altDown = down;
-}
-
 void ReleaseCaptureOf(WindowHandle window) {
   if (MouseCapture() == window) ReleaseMouseCapture();
 }
@@ -134,7 +123,6 @@ void ResetMouse() {
   Mouse().override.reset();
   Mouse().moves.clear();
   Mouse().capture = nullptr;
-  Mouse().altDown = false;
 }
 
 } // namespace headless

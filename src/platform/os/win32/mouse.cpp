@@ -68,10 +68,6 @@ WindowHandle MouseCapture() {
   return GetCapture();
 }
 
-bool AltKeyDown() {
-  return GetKeyState(VK_MENU) < 0;
-}
-
 Point ClientToScreen(WindowHandle window, Point client) {
   POINT p{client.x, client.y};
   ::ClientToScreen(static_cast<HWND>(window), &p);
