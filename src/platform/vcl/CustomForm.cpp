@@ -60,6 +60,15 @@ const TClass& TCustomForm::StaticClass() {
                                Property("ClientHeight", &TCustomForm::ReadClientHeight),
                                Property("OldCreateOrder", &TCustomForm::OldCreateOrder),
                                Property("OnCreate", &TCustomForm::OnCreate),
+                               Property("Color", &TCustomForm::SetColorValue),
+                               Property("Font.Charset", &TCustomForm::Font, &TFont::SetCharset),
+                               Property("Font.Color", &TCustomForm::Font, &TFont::SetColorValue),
+                               Property("Font.Height", &TCustomForm::Font, &TFont::SetHeight),
+                               Property("Font.Name", &TCustomForm::Font, &TFont::SetName),
+                               Property("Font.Style", &TCustomForm::Font, &TFont::SetStyle),
+                               Property("Scaled", &TCustomForm::Scaled),
+                               Property("PixelsPerInch", &TCustomForm::PixelsPerInch),
+                               Property("TextHeight", &TCustomForm::TextHeight),
                            }};
   return info;
 }

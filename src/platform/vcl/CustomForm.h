@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vcl/Events.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/vcl/WinControl.h"
 
 #include <string>
@@ -38,6 +39,15 @@ public:
   TProperty<TCustomForm, TPosition, &TCustomForm::GetPosition, &TCustomForm::SetPosition> Position{
       *this};
 
+  // The form's own colour and font; the controls on it draw their own.
+  TFont& Font() { return font_; }
+  TColor Color = clBtnFace;
+  void SetColorValue(const TFormValue& value) { Color = ColorFromFormValue(value); }
+  // The design-time scale: kept as the description gives it, the form is never rescaled.
+  bool Scaled = true;
+  std::int32_t PixelsPerInch = 96;
+  std::int32_t TextHeight = 13;
+
   // Not owned: a control of the form, or nil.
   TWinControl* ActiveControl = nullptr;
   // With the old order OnCreate fires right after the form description is read, otherwise
@@ -66,6 +76,7 @@ private:
   void PlaceOnFirstShow();
 
   std::string caption_;
+  TFont font_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TPosition position_ = TPosition::poDesigned;
   bool placed_ = false;

@@ -62,12 +62,19 @@ void TWinControl::CreateHandle() {
                                 params.Border,
                                 params.Child,
                                 params.WndParent};
-  handle_ = os::CreateControlWindow(window, this);
+  handle_ = CreateWindowHandle(window, this);
   if (!handle_) throw EInvalidOperation("Error creating window");
   for (TControl* control : controls_)
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->UpdateShowing();
   if (visible_) os::ShowControlWindow(handle_, true);
 }
+
+os::WindowHandle TWinControl::CreateWindowHandle(const os::WindowParams& params,
+                                                 os::WindowClient* client) {
+  return os::CreateControlWindow(params, client);
+}
+
+void TWinControl::PaintBackgroundOf(const TControl&, std::uintptr_t) {}
 
 void TWinControl::CreateParams(TCreateParams& params) {
   params.X = bounds_.left;

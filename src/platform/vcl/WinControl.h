@@ -48,6 +48,9 @@ public:
                  std::int32_t height) override;
   void Invalidate() override;
   void SetParent(TWinControl* parent) override;
+  // Draws what lies under child into the device context of child's window (0: none), for a
+  // child that shows its parent through itself. Nothing by default.
+  virtual void PaintBackgroundOf(const TControl& child, std::uintptr_t dc);
   // Makes this the active control of its form and gives it the keyboard focus when shown.
   void SetFocus();
 
@@ -67,6 +70,9 @@ protected:
   virtual bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                        std::intptr_t& result);
   virtual void Paint() {}
+  // Makes the control's window; controls that wrap a window of the system override it.
+  virtual os::WindowHandle CreateWindowHandle(const os::WindowParams& params,
+                                              os::WindowClient* client);
   void RecreateWnd();
   // Creates the window when the control is to be seen, and shows or hides it.
   void UpdateShowing();

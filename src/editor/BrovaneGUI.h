@@ -1,0 +1,97 @@
+#pragma once
+
+// The Brovane effect's editor: a borderless 653 x 262 form covered by the double-buffered
+// paint box Background, into which the face, the fifteen knobs, the LCD read-out and its glass
+// are drawn from the shared skins. Its form description (TFMBROVANE) builds the components and
+// wires the handlers.
+//
+// Files: BrovaneGUI.cpp (the form, FormCreate, the factory), BrovaneGUIPaint.cpp (painting,
+// the timer, repaint requests), BrovaneGUIProgramName.cpp (the read-out's program name),
+// BrovaneGUIKnobs (the knob table), BrovaneGUISkins (the shared skins). The input handlers
+// (mouse, wheel, menu, renaming, about screen) live in files of their own.
+//
+// Threads: everything runs on the thread that made the form (its window thread). The effect's
+// two requests may come from another thread (a host's program change, MIDI control); there
+// they only leave a note that the timer's next tick carries out.
+
+#include "dsp/BrovaneDMEditor.h"
+#include "platform/vcl/Controls.h"
+#include "platform/vcl/FlatEdit.h"
+#include "platform/vcl/InputTypes.h"
+#include "platform/vcl/PaintBox32.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+class TBrovaneDataModule;
+
+namespace vcl {
+class TPopupMenu;
+}
+
+class TFmBrovane : public vcl::TForm, public TBrovaneEditorView {
+public:
+  explicit TFmBrovane(vcl::TComponent* AOwner);
+
+  static const vcl::TClass& StaticClass();
+  const vcl::TClass& ClassType() const override { return StaticClass(); }
+
+  // The published components, set once the form description is read.
+  vcl::TPaintBox32* Background = nullptr;
+  vcl::TTimer* Timer = nullptr;
+  vcl::TFlatEdit* Edit = nullptr;
+  vcl::TPopupMenu* PopupPreset = nullptr;
+
+  // The published handlers.
+  void FormCreate(vcl::TObject* Sender);
+  void BackgroundPaintBuffer(vcl::TObject* Sender);
+  void TimerTimer(vcl::TObject* Sender);
+
+  // The knob frame 0..62 for a parameter's displayed value; 0 above parameter 14.
+  std::int32_t KnobFrameIndex(std::uint32_t parameter) const;
+  // One repaint at the next tick, unless the running countdown repaints anyway.
+  void RequestRepaint();
+
+  // What the effect asks of its editor.
+  void InvalidateBackground() override;
+  void ShowProgramNameOnLcd() override;
+
+  // The editor's state, shared by its handlers. Rectangles and points are client pixels.
+  vcl::TPoint LastMouse;
+  std::array<gfx::TRect, 15> KnobRects{};
+  gfx::TRect LcdRect{};
+  // 0 none; 2 to 15 the knob numbered DragMode - 2; 16 the LCD.
+  std::uint8_t DragMode = 0;
+  std::int32_t StepAccumulator = 0;
+  vcl::TPoint OverlayPosition;
+  std::string LcdText;
+  // Ticks left of the current fade and glide (0 to 11), or of the about screen.
+  std::int32_t AnimationCounter = 0;
+  // The parameter values as drawn; they glide towards the real ones.
+  std::array<float, 16> DisplayedValues{};
+  bool SwallowNextMouseDown = false;
+  // Not owned.
+  TBrovaneDataModule* EffectModule = nullptr;
+
+  void ReadState(vcl::TFormReader& reader) override;
+
+private:
+  bool OnWindowThread() const { return std::this_thread::get_id() == FWindowThread; }
+  void UpdateDisplayedValues();
+  void DrawKnobs(gfx::TBitmap32& buffer) const;
+  void DrawLcdText(gfx::TBitmap32& buffer) const;
+  // The requests that came from other threads, carried out on the window thread.
+  void TakeOverRequests();
+
+  std::thread::id FWindowThread = std::this_thread::get_id();
+  std::atomic<bool> FRepaintRequested{false};
+  std::atomic<bool> FProgramNameRequested{false};
+};
+
+// A new editor of the module, owned by the caller (the effect's editor factory).
+vcl::TCustomForm* CreateBrovaneEditor(TBrovaneDataModule& module);
+// Makes the effect open this editor.
+void RegisterBrovaneEditor();
