@@ -139,6 +139,12 @@ private:
   std::atomic<bool> FProgramNameRequested{false};
 };
 
+// A drawn value after one more paint of a glide with counter ticks left: it moves
+// (11 - counter) / 11 of the way to value, and arrives at a counter of 0 or less.
+float GlideDisplayedValue(float displayed, float value, std::int32_t counter);
+// The read-out text's alpha at a counter: it fades in over the first five ticks of eleven.
+std::uint8_t LcdTextAlpha(std::int32_t counter);
+
 // A new editor of the module, owned by the caller (the effect's editor factory).
 vcl::TCustomForm* CreateBrovaneEditor(TBrovaneDataModule& module);
 // Makes the effect open this editor.

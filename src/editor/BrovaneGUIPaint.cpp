@@ -8,6 +8,7 @@
 #include "platform/rtl/rounding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -36,6 +37,19 @@ int Half(const gfx::TFont32& font, std::string_view text) {
 }
 
 } // namespace
+
+float GlideDisplayedValue(float displayed, float value, std::int32_t counter) {
+  if (counter <= 0) return value;
+  const long double n = counter;
+  return static_cast<float>(static_cast<long double>(value) * (kGlideTicks - n) / kGlideTicks +
+                            (n / kGlideTicks) * displayed);
+}
+
+std::uint8_t LcdTextAlpha(std::int32_t counter) {
+  if (counter <= kFadeTicks) return 255;
+  const long double share = static_cast<long double>(kGlideTicks - counter) / kFadeTicks;
+  return static_cast<std::uint8_t>(std::clamp(rtl::RoundHalfEven(share * 255), 0, 255));
+}
 
 void TFmBrovane::BackgroundPaintBuffer(vcl::TObject*) {
   gfx::TBitmap32& buffer = Background->Buffer();
@@ -81,7 +95,6 @@ void TFmBrovane::DrawKnobs(gfx::TBitmap32& buffer) const {
 
 void TFmBrovane::DrawLcdText(gfx::TBitmap32& buffer) const {
   const gfx::TFont32& font = Background->BufferFont();
-  const std::int32_t n = AnimationCounter;
   if (Edit->GetVisible()) {
     const int x0 = 258 - Half(font, LcdText);
     // The caret may stand behind a text that changed since it was placed.
@@ -89,16 +102,14 @@ void TFmBrovane::DrawLcdText(gfx::TBitmap32& buffer) const {
         std::min(static_cast<std::size_t>(std::max(Edit->GetSelStart(), 0)), LcdText.size());
     const std::string_view head = std::string_view(LcdText).substr(0, k);
     const std::string_view tail = std::string_view(LcdText).substr(k);
-    const int hw = rtl::RoundHalfEven(1.05 * font.TextWidth(head));
+    // In extended precision, where 1.05 x 10 lies just above 10.5 and rounds up.
+    const auto hw = static_cast<int>(std::lrint(1.05L * font.TextWidth(head)));
     font.RenderText(buffer, x0, kLcdTextTop, head, kOpaque | kLcdInk);
     buffer.VertLine(x0 + 2 + hw, kLcdTextTop, kLcdCaretBottom, kOpaque | kLcdInk);
     font.RenderText(buffer, x0 + 4 + hw, kLcdTextTop, tail, kOpaque | kLcdInk);
     return;
   }
-  std::uint32_t alpha = 255;
-  if (n > kFadeTicks)
-    alpha = static_cast<std::uint32_t>(std::clamp(
-        rtl::RoundHalfEven(static_cast<long double>(kGlideTicks - n) / kFadeTicks * 255), 0, 255));
+  const std::uint32_t alpha = LcdTextAlpha(AnimationCounter);
   font.RenderText(buffer, 262 - Half(font, LcdText), kLcdTextTop, LcdText, alpha << 24 | kLcdInk);
 }
 

@@ -106,6 +106,7 @@ WindowHandle CreateEditControl(const WindowParams& params, WindowClient* client)
   const WindowHandle window = CreateControlWindow(params, model.get());
   if (!window) return nullptr;
   model->window = window;
+  model->text = params.caption;
   std::lock_guard guard(Edits().mutex);
   Edits().fields[window] = std::move(model);
   return window;
