@@ -55,10 +55,10 @@ void TFmBrovane::BackgroundMouseMove(vcl::TObject*, vcl::TShiftState Shift, std:
   bool changed = text != LcdText;
   const std::int32_t dy = LastMouse.Y - Y;
   const std::int32_t dx = X - LastMouse.X;
-  if (const TGainKnob* knob = GainKnobOfDragMode(DragMode))
-    DragGain(*knob, Shift, dx, dy, text, changed);
-  else if (const TFrequencyKnob* knob = FrequencyKnobOfDragMode(DragMode))
-    DragFrequency(*knob, Shift, dy, text, changed);
+  if (const TGainKnob* gain = GainKnobOfDragMode(DragMode))
+    DragGain(*gain, Shift, dx, dy, text, changed);
+  else if (const TFrequencyKnob* frequency = FrequencyKnobOfDragMode(DragMode))
+    DragFrequency(*frequency, Shift, dy, text, changed);
   else if (DragMode == kLcdDragMode)
     BrowsePrograms(Shift, dy, text, changed);
   if (changed) {

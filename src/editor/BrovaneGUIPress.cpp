@@ -47,8 +47,7 @@ bool TFmBrovane::KnobHitTest(const gfx::TRect& R, vcl::TPoint P, const gfx::TBit
   if (!gfx::PtInRect(R, P.X, P.Y) || !strip) return false;
   const int x = P.X - R.Left;
   const int y = P.Y - R.Top + rowOffset;
-  // A strip smaller than the knob table expects has nothing to hit there.
-  if (!strip->Contains(x, y)) return false;
+  // Outside a strip smaller than the knob table expects the pixel reads as clear.
   return static_cast<std::int32_t>(strip->Pixel(x, y) >> 24) > threshold;
 }
 
