@@ -49,9 +49,8 @@ void TFmBrovane::StartAboutScreen() {
   LoadAboutSkins();
   Background->OnMouseMove = nullptr;
   Background->OnMouseDown = [this](vcl::TObject* sender, vcl::TMouseButton button,
-                                   vcl::TShiftState shift, std::int32_t x, std::int32_t y) {
-    AboutMouseDown(sender, button, shift, x, y);
-  };
+                                   vcl::TShiftState shift, std::int32_t x,
+                                   std::int32_t y) { AboutMouseDown(sender, button, shift, x, y); };
   Background->OnPaintBuffer = [this](vcl::TObject* sender) { AboutPaintBuffer(sender); };
   Timer->Interval = kAboutInterval;
   AnimationCounter = kAboutTicks;
@@ -66,10 +65,9 @@ void TFmBrovane::AboutPaintBuffer(vcl::TObject*) {
     if (skins.SkinAbout) buffer.Draw(0, 0, *skins.SkinAbout);
     if (gfx::TBitmap32* scroll = skins.SkinScroll.get()) {
       if (n > kScrollStart)
-        DrawTitleAndFooter(buffer, *scroll,
-                           n - kScrollStart > kFadeOutTicks
-                               ? 255
-                               : (n - kScrollStart) * 255 / kFadeOutTicks);
+        DrawTitleAndFooter(
+            buffer, *scroll,
+            n - kScrollStart > kFadeOutTicks ? 255 : (n - kScrollStart) * 255 / kFadeOutTicks);
       if (n > kFadeIn) {
         scroll->SetMasterAlpha(255);
         const std::int32_t t = kScrollStart - n;
@@ -86,8 +84,8 @@ void TFmBrovane::AboutPaintBuffer(vcl::TObject*) {
   Background->EndUpdate();
 }
 
-void TFmBrovane::AboutMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState,
-                                std::int32_t, std::int32_t) {
+void TFmBrovane::AboutMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, std::int32_t,
+                                std::int32_t) {
   Background->OnMouseMove = [this](vcl::TObject* sender, vcl::TShiftState shift, std::int32_t x,
                                    std::int32_t y) { BackgroundMouseMove(sender, shift, x, y); };
   Background->OnMouseDown = [this](vcl::TObject* sender, vcl::TMouseButton button,
