@@ -2,6 +2,7 @@
 
 #include "GestureFixture.h"
 #include "MenuChoice.h"
+#include "editor/BrovaneGUIProgramName.h"
 #include "platform/vcl/Menus.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +42,12 @@ TEST_F(ProgramTest, TheMenuListsEveryProgramWithTheCurrentOneChecked) {
 
 TEST_F(ProgramTest, ChoosingAnItemSelectsItsProgramAndShowsItsName) {
   {
-    MenuChoice choice(13);
+    MenuChoice choice(2);
     Editor().PopupPreset->Popup(0, 0);
   }
-  EXPECT_EQ(Module().CurrentProgram(), 13);
-  EXPECT_EQ(Editor().LcdText, "Monster Kick");
+  EXPECT_EQ(Module().CurrentProgram(), 2);
+  EXPECT_EQ(Editor().LcdText, ShortenedProgramName(Module().GetCurrentProgramName()));
+  EXPECT_EQ(Editor().AnimationCounter, 11);
 }
 
 TEST_F(ProgramTest, ADoubleClickOnTheReadOutOpensTheFieldWithTheFullName) {
