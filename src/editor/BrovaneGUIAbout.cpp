@@ -59,29 +59,23 @@ void TFmBrovane::StartAboutScreen() {
 void TFmBrovane::AboutPaintBuffer(vcl::TObject*) {
   gfx::TBitmap32& buffer = Background->Buffer();
   const TEditorSkins& skins = EditorSkins();
-  Background->BeginUpdate();
-  try {
-    const std::int32_t n = AnimationCounter;
-    if (skins.SkinAbout) buffer.Draw(0, 0, *skins.SkinAbout);
-    if (gfx::TBitmap32* scroll = skins.SkinScroll.get()) {
-      if (n > kScrollStart)
-        DrawTitleAndFooter(
-            buffer, *scroll,
-            n - kScrollStart > kFadeOutTicks ? 255 : (n - kScrollStart) * 255 / kFadeOutTicks);
-      if (n > kFadeIn) {
-        scroll->SetMasterAlpha(255);
-        const std::int32_t t = kScrollStart - n;
-        const std::int32_t rows = ClientHeight - 10;
-        buffer.Draw(kScrollX, 4, {0, t - rows, kScrollWidth, t}, *scroll);
-      } else {
-        DrawTitleAndFooter(buffer, *scroll, (kFadeIn - n) * 255 / kFadeIn);
-      }
-    }
-  } catch (...) {
-    Background->EndUpdate();
-    throw;
+  const vcl::TBufferUpdate update(*Background);
+  const std::int32_t n = AnimationCounter;
+  if (skins.SkinAbout) buffer.Draw(0, 0, *skins.SkinAbout);
+  gfx::TBitmap32* scroll = skins.SkinScroll.get();
+  if (!scroll) return;
+  if (n > kScrollStart)
+    DrawTitleAndFooter(buffer, *scroll,
+                       n - kScrollStart > kFadeOutTicks ? 255
+                                                        : (n - kScrollStart) * 255 / kFadeOutTicks);
+  if (n > kFadeIn) {
+    scroll->SetMasterAlpha(255);
+    const std::int32_t t = kScrollStart - n;
+    const std::int32_t rows = ClientHeight - 10;
+    buffer.Draw(kScrollX, 4, {0, t - rows, kScrollWidth, t}, *scroll);
+  } else {
+    DrawTitleAndFooter(buffer, *scroll, (kFadeIn - n) * 255 / kFadeIn);
   }
-  Background->EndUpdate();
 }
 
 void TFmBrovane::AboutMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, std::int32_t,
