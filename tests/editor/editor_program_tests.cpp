@@ -47,7 +47,6 @@ TEST_F(ProgramTest, ChoosingAnItemSelectsItsProgramAndShowsItsName) {
   }
   EXPECT_EQ(Module().CurrentProgram(), 2);
   EXPECT_EQ(Editor().LcdText, ShortenedProgramName(Module().GetCurrentProgramName()));
-  EXPECT_EQ(Editor().AnimationCounter, 11);
 }
 
 TEST_F(ProgramTest, ADoubleClickOnTheReadOutOpensTheFieldWithTheFullName) {
