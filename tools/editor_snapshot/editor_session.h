@@ -32,6 +32,7 @@ public:
 
   TBrovaneDataModule& Module() { return *module_; }
   TFmBrovane& Editor() { return *editor_; }
+  AEffect& Effect() { return *effect_; }
   intptr_t Dispatch(std::int32_t opcode, std::int32_t index = 0, intptr_t value = 0,
                     void* ptr = nullptr, float opt = 0);
 
