@@ -5,6 +5,7 @@
 #include "framework/DVSTOpcodes.h"
 
 #include <stdexcept>
+#include <string>
 
 TEditorSession::TEditorSession() {
   InstallEmbeddedFont();
@@ -31,6 +32,8 @@ intptr_t TEditorSession::Dispatch(std::int32_t opcode, std::int32_t index, intpt
 
 void TEditorSession::Apply(const TEditorState& state) {
   // The program change shows the program's name on the read-out, as it does for a host.
+  if (state.Program < 0 || state.Program >= module_->numPrograms())
+    throw std::out_of_range("there is no program " + std::to_string(state.Program));
   Dispatch(effSetProgram, 0, state.Program);
   if (state.Pointer)
     editor_->BackgroundMouseMove(editor_->Background, {}, state.Pointer->X, state.Pointer->Y);

@@ -36,7 +36,8 @@ public:
   intptr_t Dispatch(std::int32_t opcode, std::int32_t index = 0, intptr_t value = 0,
                     void* ptr = nullptr, float opt = 0);
 
-  // Selects the program as a host does and brings the editor into the state.
+  // Selects the program as a host does and brings the editor into the state; raises
+  // std::out_of_range for a program that the effect does not have.
   void Apply(const TEditorState& state);
   // The back buffer after a full repaint of the editor as it stands.
   const gfx::TBitmap32& Paint();
