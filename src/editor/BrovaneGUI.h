@@ -60,8 +60,8 @@ public:
                          std::int32_t X, std::int32_t Y);
   void BackgroundMouseWheel(vcl::TObject* Sender, vcl::TShiftState Shift, std::int32_t WheelDelta,
                             vcl::TPoint MousePos, bool& Handled);
-  void BackgroundMouseDown(vcl::TObject* Sender, vcl::TMouseButton Button,
-                           vcl::TShiftState Shift, std::int32_t X, std::int32_t Y);
+  void BackgroundMouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                           std::int32_t X, std::int32_t Y);
   void BackgroundDblClick(vcl::TObject* Sender);
   void PopupPresetPopup(vcl::TObject* Sender);
   void PresetMenuItemClick(vcl::TObject* Sender);
@@ -115,8 +115,8 @@ private:
   // The knob of that number hit at p, by the pixels of the frame it is tested on.
   bool KnobHit(int knob, vcl::TPoint p) const;
   std::string HoverText(vcl::TPoint p) const;
-  void DragGain(const TGainKnob& knob, vcl::TShiftState Shift, std::int32_t dx,
-                std::int32_t dy, std::string& text, bool& changed);
+  void DragGain(const TGainKnob& knob, vcl::TShiftState Shift, std::int32_t dx, std::int32_t dy,
+                std::string& text, bool& changed);
   void DragFrequency(const TFrequencyKnob& knob, vcl::TShiftState Shift, std::int32_t dy,
                      std::string& text, bool& changed);
   void BrowsePrograms(vcl::TShiftState Shift, std::int32_t dy, std::string& text, bool& changed);

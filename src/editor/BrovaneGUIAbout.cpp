@@ -49,9 +49,8 @@ void TFmBrovane::StartAboutScreen() {
   LoadAboutSkins();
   Background->OnMouseMove = nullptr;
   Background->OnMouseDown = [this](vcl::TObject* sender, vcl::TMouseButton button,
-                                   vcl::TShiftState shift, std::int32_t x, std::int32_t y) {
-    AboutMouseDown(sender, button, shift, x, y);
-  };
+                                   vcl::TShiftState shift, std::int32_t x,
+                                   std::int32_t y) { AboutMouseDown(sender, button, shift, x, y); };
   Background->OnPaintBuffer = [this](vcl::TObject* sender) { AboutPaintBuffer(sender); };
   Timer->Interval = kAboutInterval;
   AnimationCounter = kAboutTicks;
@@ -60,34 +59,27 @@ void TFmBrovane::StartAboutScreen() {
 void TFmBrovane::AboutPaintBuffer(vcl::TObject*) {
   gfx::TBitmap32& buffer = Background->Buffer();
   const TEditorSkins& skins = EditorSkins();
-  Background->BeginUpdate();
-  try {
-    const std::int32_t n = AnimationCounter;
-    if (skins.SkinAbout) buffer.Draw(0, 0, *skins.SkinAbout);
-    if (gfx::TBitmap32* scroll = skins.SkinScroll.get()) {
-      if (n > kScrollStart)
-        DrawTitleAndFooter(buffer, *scroll,
-                           n - kScrollStart > kFadeOutTicks
-                               ? 255
-                               : (n - kScrollStart) * 255 / kFadeOutTicks);
-      if (n > kFadeIn) {
-        scroll->SetMasterAlpha(255);
-        const std::int32_t t = kScrollStart - n;
-        const std::int32_t rows = ClientHeight - 10;
-        buffer.Draw(kScrollX, 4, {0, t - rows, kScrollWidth, t}, *scroll);
-      } else {
-        DrawTitleAndFooter(buffer, *scroll, (kFadeIn - n) * 255 / kFadeIn);
-      }
-    }
-  } catch (...) {
-    Background->EndUpdate();
-    throw;
+  const vcl::TBufferUpdate update(*Background);
+  const std::int32_t n = AnimationCounter;
+  if (skins.SkinAbout) buffer.Draw(0, 0, *skins.SkinAbout);
+  gfx::TBitmap32* scroll = skins.SkinScroll.get();
+  if (!scroll) return;
+  if (n > kScrollStart)
+    DrawTitleAndFooter(buffer, *scroll,
+                       n - kScrollStart > kFadeOutTicks ? 255
+                                                        : (n - kScrollStart) * 255 / kFadeOutTicks);
+  if (n > kFadeIn) {
+    scroll->SetMasterAlpha(255);
+    const std::int32_t t = kScrollStart - n;
+    const std::int32_t rows = ClientHeight - 10;
+    buffer.Draw(kScrollX, 4, {0, t - rows, kScrollWidth, t}, *scroll);
+  } else {
+    DrawTitleAndFooter(buffer, *scroll, (kFadeIn - n) * 255 / kFadeIn);
   }
-  Background->EndUpdate();
 }
 
-void TFmBrovane::AboutMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState,
-                                std::int32_t, std::int32_t) {
+void TFmBrovane::AboutMouseDown(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, std::int32_t,
+                                std::int32_t) {
   Background->OnMouseMove = [this](vcl::TObject* sender, vcl::TShiftState shift, std::int32_t x,
                                    std::int32_t y) { BackgroundMouseMove(sender, shift, x, y); };
   Background->OnMouseDown = [this](vcl::TObject* sender, vcl::TMouseButton button,

@@ -20,18 +20,6 @@ constexpr int kLcdCaretBottom = 104;
 constexpr int kGlideTicks = 11;
 constexpr int kFadeTicks = 5;
 
-// Ends the buffer's update also when drawing fails.
-class TBufferUpdate {
-public:
-  explicit TBufferUpdate(vcl::TPaintBox32& box) : box_(box) { box_.BeginUpdate(); }
-  ~TBufferUpdate() { box_.EndUpdate(); }
-  TBufferUpdate(const TBufferUpdate&) = delete;
-  TBufferUpdate& operator=(const TBufferUpdate&) = delete;
-
-private:
-  vcl::TPaintBox32& box_;
-};
-
 int Half(const gfx::TFont32& font, std::string_view text) {
   return font.TextWidth(text) / 2;
 }
@@ -53,7 +41,7 @@ std::uint8_t LcdTextAlpha(std::int32_t counter) {
 
 void TFmBrovane::BackgroundPaintBuffer(vcl::TObject*) {
   gfx::TBitmap32& buffer = Background->Buffer();
-  const TBufferUpdate update(*Background);
+  const vcl::TBufferUpdate update(*Background);
   const TEditorSkins& skins = EditorSkins();
   if (skins.SkinBackground)
     buffer.Draw(0, 0, *skins.SkinBackground);

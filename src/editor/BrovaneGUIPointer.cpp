@@ -86,8 +86,8 @@ void TFmBrovane::DragGain(const TGainKnob& knob, vcl::TShiftState Shift, std::in
   changed = true;
 }
 
-void TFmBrovane::DragFrequency(const TFrequencyKnob& knob, vcl::TShiftState Shift,
-                               std::int32_t dy, std::string& text, bool& changed) {
+void TFmBrovane::DragFrequency(const TFrequencyKnob& knob, vcl::TShiftState Shift, std::int32_t dy,
+                               std::string& text, bool& changed) {
   const auto value = [&] { return EffectModule->GetParameter(knob.Parameter); };
   if (Shift.Contains(ssAlt)) {
     const long double factor = Shift.Contains(ssCtrl) ? 1.002L : 1.01L;
@@ -133,8 +133,8 @@ void TFmBrovane::BrowsePrograms(vcl::TShiftState Shift, std::int32_t dy, std::st
   if (StepAccumulator < -kBrowseThreshold) step(-1);
 }
 
-void TFmBrovane::BackgroundMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState,
-                                   std::int32_t, std::int32_t) {
+void TFmBrovane::BackgroundMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState, std::int32_t,
+                                   std::int32_t) {
   EndDrag();
 }
 

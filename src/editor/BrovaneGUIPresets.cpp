@@ -55,8 +55,7 @@ void TFmBrovane::EditKeyDown(vcl::TObject* Sender, std::uint16_t&, vcl::TShiftSt
 // The program keeps no more of the name than it can hold.
 void TFmBrovane::EditKeyPress(vcl::TObject*, char& Key) {
   if (Key != kEnter) return;
-  const std::string name = Edit->Text;
-  EffectModule->SetCurrentProgramName(name.substr(0, kProgramNameLength));
+  EffectModule->SetCurrentProgramName(Edit->Text);
   HideProgramNameEdit();
 }
 

@@ -29,11 +29,11 @@ struct TPressTarget {
 
 // In the order they are tested; the first hit acts.
 constexpr TPressTarget kPressTargets[] = {
-    {14, TShiftPress::spToggle},   {0, TShiftPress::spDrag},      {1, TShiftPress::spReset},
-    {2, TShiftPress::spReset},     {3, TShiftPress::spDrag},      {4, TShiftPress::spReset},
-    {5, TShiftPress::spReset, 5},  {6, TShiftPress::spDrag},      {7, TShiftPress::spReset},
-    {8, TShiftPress::spDrag},      {9, TShiftPress::spReset},     {10, TShiftPress::spDrag},
-    {11, TShiftPress::spReset},    {12, TShiftPress::spDrag},     {13, TShiftPress::spReset},
+    {14, TShiftPress::spToggle},  {0, TShiftPress::spDrag},  {1, TShiftPress::spReset},
+    {2, TShiftPress::spReset},    {3, TShiftPress::spDrag},  {4, TShiftPress::spReset},
+    {5, TShiftPress::spReset, 5}, {6, TShiftPress::spDrag},  {7, TShiftPress::spReset},
+    {8, TShiftPress::spDrag},     {9, TShiftPress::spReset}, {10, TShiftPress::spDrag},
+    {11, TShiftPress::spReset},   {12, TShiftPress::spDrag}, {13, TShiftPress::spReset},
 };
 
 } // namespace

@@ -25,6 +25,7 @@ TEST_F(EditorFormTest, DescriptionBuildsTheBorderlessFormWithItsParts) {
                             editor.Edit->GetHeight()}),
             (os::WindowRect{198, 88, 137, 21}));
   EXPECT_FALSE(editor.Edit->GetVisible());
+  EXPECT_EQ(editor.Edit->Cursor, vcl::crIBeam);
   EXPECT_EQ(editor.Edit->ColorFocused, 9014154);
   EXPECT_EQ(editor.Edit->ColorBorder, 8159101);
   ASSERT_NE(editor.Timer, nullptr);

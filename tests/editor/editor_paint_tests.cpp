@@ -39,13 +39,34 @@ TEST(KnobFrame, FramesAtTheEndsOfEveryRange) {
     std::int32_t frame;
   };
   for (const Case c : {
-           Case{2, 0, 6},       {2, 18, 57},         {1, 9, 31},         {5, 0, 6},
-           {5, 10, 56},         {14, 0, 26},         {14, 0.5f, 26},     {14, 0.51f, 38},
-           {14, 1, 38},         {0, 20, 22},         {0, 100, 56},       {3, 2000, 5},
-           {3, 16000, 41},      {10, 200, 5},        {10, 7000, 57},     {8, 200, 7},
-           {8, 1000, 53},       {12, 1500, 6},       {12, 5000, 54},     {6, 5000, 22},
-           {6, 20000, 41},      {0, 0, 0},           {3, 0, 0},          {6, 0, 0},
-           {15, 5, 0},          {16, 0.5f, 0},       {2, 1000, 62},      {2, -5, 0},
+           Case{2, 0, 6},
+           {2, 18, 57},
+           {1, 9, 31},
+           {5, 0, 6},
+           {5, 10, 56},
+           {14, 0, 26},
+           {14, 0.5f, 26},
+           {14, 0.51f, 38},
+           {14, 1, 38},
+           {0, 20, 22},
+           {0, 100, 56},
+           {3, 2000, 5},
+           {3, 16000, 41},
+           {10, 200, 5},
+           {10, 7000, 57},
+           {8, 200, 7},
+           {8, 1000, 53},
+           {12, 1500, 6},
+           {12, 5000, 54},
+           {6, 5000, 22},
+           {6, 20000, 41},
+           {0, 0, 0},
+           {3, 0, 0},
+           {6, 0, 0},
+           {15, 5, 0},
+           {16, 0.5f, 0},
+           {2, 1000, 62},
+           {2, -5, 0},
            {2, std::numeric_limits<float>::quiet_NaN(), 6},
        })
     EXPECT_EQ(KnobFrame(c.parameter, c.value), c.frame) << c.parameter << " at " << c.value;
@@ -82,7 +103,7 @@ TEST_F(EditorPaintTest, EveryKnobShowsTheFrameOfItsValueBlendedOverTheFace) {
       const TKnob& entry = kKnobTable[static_cast<std::size_t>(knob)];
       const int size = FrameSize(entry.Strip);
       const gfx::TBitmap32& strip = entry.Strip == TKnobStrip::ksBig ? *EditorSkins().SkinBigKnob
-                                                                      : *EditorSkins().SkinSmallKnob;
+                                                                     : *EditorSkins().SkinSmallKnob;
       const int frame = KnobFrame(entry.Parameter, Module().GetParameter(entry.Parameter));
       // The opaque centre shows the frame itself, the half-transparent ring the blend.
       for (const int dx : {size / 2, 4}) {
@@ -213,8 +234,8 @@ TEST_F(EditorPaintTest, AbsentSkinsAreNotDrawnAndNothingOfAnEarlierBufferSurvive
 
 TEST_F(EditorPaintTest, ShortStripsAreNeverReadBeyondTheirEnd) {
   // Two frames only, while every value asks for a frame further down.
-  EditorSkins().SkinBigKnob = std::make_unique<gfx::TBitmap32>(
-      StackFrames(synthetic_skins::KnobStripImage(93, 2), 2));
+  EditorSkins().SkinBigKnob =
+      std::make_unique<gfx::TBitmap32>(StackFrames(synthetic_skins::KnobStripImage(93, 2), 2));
   for (std::int32_t i = 0; i < 16; ++i) Module().SetParameter(i, 18);
   const gfx::TBitmap32 face = synthetic_skins::Face();
   const gfx::TBitmap32& buffer = PaintText("", 0);

@@ -28,8 +28,7 @@ TEST_F(EditorSkinFailureTest, AMissingSkinIsReportedStaysAbsentAndIsTriedAgain) 
 }
 
 TEST_F(EditorSkinFailureTest, AStripThatIsNoImageLeavesTheSkinsBeforeItLoaded) {
-  EditorSkins().SkinBackground =
-      std::make_unique<gfx::TBitmap32>(synthetic_skins::Face());
+  EditorSkins().SkinBackground = std::make_unique<gfx::TBitmap32>(synthetic_skins::Face());
   const gfx::TBitmap32* face = EditorSkins().SkinBackground.get();
   TFmBrovane& editor = OpenEditor();
   ASSERT_EQ(errors_.size(), 1u);

@@ -72,6 +72,10 @@ public:
   virtual TPoint ClientToScreen(TPoint point) const;
   virtual TPoint ScreenToClient(TPoint point) const;
 
+  // The pointer that the control asks for; the system's edit fields show their own I-beam.
+  TCursor Cursor = crDefault;
+  void SetCursorValue(const TFormValue& value);
+
   // Fired by windowed controls from their mouse messages.
   TNotifyEvent OnDblClick;
   TMouseEvent OnMouseDown;

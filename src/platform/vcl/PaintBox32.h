@@ -53,4 +53,17 @@ private:
   bool repaintPending_ = false;
 };
 
+// Holds a paint box's buffer in an update while it lives, so that the update ends also when
+// drawing fails.
+class TBufferUpdate {
+public:
+  explicit TBufferUpdate(TPaintBox32& box) : box_(box) { box_.BeginUpdate(); }
+  ~TBufferUpdate() { box_.EndUpdate(); }
+  TBufferUpdate(const TBufferUpdate&) = delete;
+  TBufferUpdate& operator=(const TBufferUpdate&) = delete;
+
+private:
+  TPaintBox32& box_;
+};
+
 } // namespace vcl

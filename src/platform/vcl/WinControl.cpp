@@ -92,7 +92,19 @@ void TWinControl::UpdateShowing() {
   const bool placeable =
       GetParent() ? GetParent()->HandleAllocated() : parentWindow_ || CanBeTopLevel();
   if (visible_ && placeable) HandleNeeded();
-  if (OwnsWindow()) os::ShowControlWindow(handle_, visible_);
+  if (!OwnsWindow()) return;
+  if (!visible_) ReleaseCaptureWithin();
+  os::ShowControlWindow(handle_, visible_);
+}
+
+// A window that is hidden during a press ends it, as a press that lost the capture, so that
+// nothing that the press started (a hidden pointer) outlasts the window.
+void TWinControl::ReleaseCaptureWithin() {
+  for (os::WindowHandle w = os::MouseCapture(); w; w = os::WindowParent(w))
+    if (w == handle_) {
+      os::ReleaseMouseCapture();
+      return;
+    }
 }
 
 void TWinControl::VisibleChanged() {

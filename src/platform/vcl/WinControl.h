@@ -96,6 +96,7 @@ private:
   void ButtonUp(TMouseButton button, std::uintptr_t wParam, std::intptr_t lParam);
   bool MouseWheel(std::uintptr_t wParam, std::intptr_t lParam);
   void CaptureLost();
+  void ReleaseCaptureWithin();
   bool OwnsWindow() const { return handle_ && !adopted_; }
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);

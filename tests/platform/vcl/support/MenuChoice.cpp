@@ -19,16 +19,19 @@ void Press(WORD key) {
 
 // Runs inside the menu's own message loop once the menu shows.
 void CALLBACK TypeIntoMenu(HWND, UINT, UINT_PTR, DWORD) {
-  if (!FindWindowA("#32768", nullptr)) return;
-  KillTimer(nullptr, timer);
-  timer = 0;
+  const HWND menu = FindWindowA("#32768", nullptr);
+  if (!menu || !IsWindowVisible(menu)) return;
   POINT p{};
   GetCursorPos(&p);
   if (seenMenus) seenMenus->push_back({{p.x, p.y}, {}});
+  // Every menu shown meanwhile is dismissed; a choice is typed into the first one only, as
+  // its keys arrive after this returns.
   if (pendingIndex < 0) {
     EndMenu();
     return;
   }
+  KillTimer(nullptr, timer);
+  timer = 0;
   for (int i = 0; i <= pendingIndex; ++i) Press(VK_DOWN);
   Press(VK_RETURN);
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// Answers the next popup menu as a user would: picks the entry with the given index, or
-// dismisses the menu (-1). Headless, the menu's chooser answers; on Windows, keys typed into
-// the real menu while it shows. What was shown is kept for the test to read.
+// Answers popup menus as a user would: picks the entry with the given index in the next menu,
+// or dismisses every menu shown while it is in force (-1). Headless, the menu's chooser answers; on
+// Windows, keys typed into the real menu while it shows. What was shown is kept for the test to
+// read.
 
 #include "platform/os/popup_menu.h"
 
