@@ -146,8 +146,12 @@ void DestroyControlWindow(WindowHandle window) {
   }
 }
 
+// A window that comes into view is painted, as on Windows.
 void ShowControlWindow(WindowHandle window, bool visible) {
-  Update(window, [visible](headless::WindowEntry& entry) { entry.state.visible = visible; });
+  Update(window, [visible](headless::WindowEntry& entry) {
+    if (visible && !entry.state.visible) entry.needsPaint = true;
+    entry.state.visible = visible;
+  });
 }
 
 void BringWindowToFront(WindowHandle) {}
