@@ -162,10 +162,11 @@ void TWinControl::SetParentWindow(os::WindowHandle window) {
   UpdateShowing();
 }
 
+// A control that has no window yet, being nowhere on the screen, only becomes the active one.
 void TWinControl::SetFocus() {
   TCustomForm* form = GetParentForm(*this);
   if (form && form != this) form->ActiveControl = this;
-  if (visible_) os::FocusWindow(Handle());
+  if (visible_ && handle_) os::FocusWindow(handle_);
 }
 
 bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
