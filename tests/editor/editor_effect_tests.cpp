@@ -47,6 +47,9 @@ TEST_F(EditorEffectTest, ChangesFromAnotherThreadWaitForTheNextTick) {
   EXPECT_EQ(editor.AnimationCounter, 0);
   EXPECT_TRUE(editor.Background->BufferValid());
 
+  std::thread([this] { Module().SetParameterAutomated(2, 12); }).join();
+  EXPECT_TRUE(editor.Background->BufferValid());
+
   editor.TimerTimer(editor.Timer);
   EXPECT_EQ(editor.LcdText, "Monster Kick");
   EXPECT_EQ(editor.AnimationCounter, 10); // set to 11, then this tick

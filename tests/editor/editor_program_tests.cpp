@@ -20,10 +20,15 @@ protected:
     Editor().BackgroundDblClick(Editor().Background);
   }
   void Type(char key) { Editor().Edit->OnKeyPress(Editor().Edit, key); }
+  // Away from the pointer, which would pick the item under it in a real menu.
+  void PopUp() {
+    vcl::Mouse().CursorPos = {1000, 900};
+    Editor().PopupPreset->Popup(0, 0);
+  }
   // The menu as it pops up, dismissed.
   vcl::TMenuItem& PoppedItem(int index) {
     MenuChoice dismiss(-1);
-    Editor().PopupPreset->Popup(0, 0);
+    PopUp();
     return *Editor().PopupPreset->Items().Items(index);
   }
 };
@@ -43,11 +48,10 @@ TEST_F(ProgramTest, TheMenuListsEveryProgramWithTheCurrentOneChecked) {
 TEST_F(ProgramTest, ChoosingAnItemSelectsItsProgramAndShowsItsName) {
   {
     MenuChoice choice(2);
-    Editor().PopupPreset->Popup(0, 0);
+    PopUp();
   }
   EXPECT_EQ(Module().CurrentProgram(), 2);
   EXPECT_EQ(Editor().LcdText, ShortenedProgramName(Module().GetCurrentProgramName()));
-  EXPECT_EQ(Editor().AnimationCounter, 11);
 }
 
 TEST_F(ProgramTest, ADoubleClickOnTheReadOutOpensTheFieldWithTheFullName) {

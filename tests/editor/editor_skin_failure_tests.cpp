@@ -41,4 +41,18 @@ TEST_F(EditorSkinFailureTest, AStripThatIsNoImageLeavesTheSkinsBeforeItLoaded) {
   EXPECT_EQ(buffer.Pixel(20, 20), face->Pixel(20, 20));
 }
 
+TEST_F(EditorSkinFailureTest, TheAboutScreenShowsWithoutThePicturesThatFailToLoad) {
+  synthetic_skins::Install();
+  TFmBrovane& editor = OpenEditor();
+  vcl::TPaintBox32& box = *editor.Background;
+  box.OnMouseDown(&box, vcl::TMouseButton::mbLeft, {}, 0, 0);
+  EXPECT_EQ(editor.AnimationCounter, 770);
+  EXPECT_FALSE(EditorSkins().SkinAbout);
+  EXPECT_FALSE(EditorSkins().SkinScroll);
+  Paint(editor);
+  EXPECT_TRUE(errors_.empty());
+  box.OnMouseDown(&box, vcl::TMouseButton::mbLeft, {}, 300, 240);
+  EXPECT_EQ(editor.Timer->GetInterval(), 28);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/vcl/Control.h"
 
+#include "platform/vcl/EnumNames.h"
 #include "platform/vcl/FormDescription.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/WinControl.h"
@@ -7,6 +8,14 @@
 #include <utility>
 
 namespace vcl {
+
+template <>
+struct TEnumNames<TAnchorKind> {
+  static std::optional<TAnchorKind> FromName(std::string_view name) {
+    return EnumFromName<TAnchorKind>(
+        std::array<std::string_view, 4>{"akLeft", "akTop", "akRight", "akBottom"}, name);
+  }
+};
 
 template <>
 struct TEnumNames<TAlign> {
@@ -31,6 +40,7 @@ const TClass& TControl::StaticClass() {
                                Property("Height", &TControl::SetHeight),
                                Property("Visible", &TControl::SetVisible),
                                Property("Align", &TControl::SetAlign),
+                               Property("Anchors", &TControl::SetAnchors),
                                Property("Cursor", &TControl::SetCursorValue),
                                Property("OnDblClick", &TControl::OnDblClick),
                                Property("OnMouseDown", &TControl::OnMouseDown),
@@ -44,6 +54,7 @@ const TClass& TControl::StaticClass() {
 void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                          std::int32_t height) {
   bounds_ = {left, top, width, height};
+  RememberParentSize();
   RequestAlign();
 }
 
@@ -62,6 +73,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_) parent_->RemoveControl(*this);
   parent_ = parent;
   if (parent_) parent_->InsertControl(*this);
+  RememberParentSize();
   RequestAlign();
 }
 
@@ -119,6 +131,35 @@ void TControl::SetCursorValue(const TFormValue& value) {
 void TControl::SetAlign(TAlign align) {
   align_ = align;
   RequestAlign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  anchors_ = anchors;
+  RememberParentSize();
+}
+
+void TControl::RememberParentSize() {
+  parentSizeWhenPlaced_ = parent_ ? parent_->ClientSize() : os::WindowSize{-1, -1};
+}
+
+void TControl::FollowAnchors(os::WindowSize parentClient) {
+  if (parentSizeWhenPlaced_.width < 0 || parentClient == parentSizeWhenPlaced_) return;
+  const std::int32_t dx = parentClient.width - parentSizeWhenPlaced_.width;
+  const std::int32_t dy = parentClient.height - parentSizeWhenPlaced_.height;
+  os::WindowRect r = BoundsRect();
+  if (anchors_.Contains(TAnchorKind::akRight)) {
+    if (anchors_.Contains(TAnchorKind::akLeft))
+      r.width += dx;
+    else
+      r.left += dx;
+  }
+  if (anchors_.Contains(TAnchorKind::akBottom)) {
+    if (anchors_.Contains(TAnchorKind::akTop))
+      r.height += dy;
+    else
+      r.top += dy;
+  }
+  SetBounds(r.left, r.top, r.width, r.height);
 }
 
 void TControl::RequestAlign() {

@@ -1,10 +1,15 @@
 #include "platform/vcl/CustomForm.h"
 
+#include "platform/os/window_appearance.h"
+#include "platform/resources/resource.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/EnumNames.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/ScopedValue.h"
+#include "platform/vcl/StdControls.h"
+#include "platform/vcl/Streams.h"
 #include "platform/vcl/Timer.h"
 
 namespace vcl {
@@ -16,6 +21,10 @@ void RegisterStandardClasses() {
     RegisterClass<TPanel>();
     RegisterClass<TTimer>();
     RegisterClass<TPopupMenu>();
+    RegisterClass<TLabel>();
+    RegisterClass<TTrackBar>();
+    RegisterClass<TComboBox>();
+    RegisterClass<TScrollBar>();
     return true;
   }();
   (void)registered;
@@ -47,6 +56,15 @@ struct TEnumNames<TPosition> {
   }
 };
 
+template <>
+struct TEnumNames<TBorderIcon> {
+  static std::optional<TBorderIcon> FromName(std::string_view name) {
+    return EnumFromName<TBorderIcon>(
+        std::array<std::string_view, 4>{"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
+        name);
+  }
+};
+
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
   visible_ = false;
 }
@@ -58,6 +76,9 @@ const TClass& TCustomForm::StaticClass() {
                                Property("Caption", &TCustomForm::SetCaption),
                                Property("BorderStyle", &TCustomForm::SetBorderStyle),
                                Property("Position", &TCustomForm::SetPosition),
+                               Property("BorderIcons", &TCustomForm::BorderIcons),
+                               Property("ShowHint", &TCustomForm::ShowHint),
+                               Property("Icon", &TCustomForm::SetIcon),
                                Property("ClientWidth", &TCustomForm::ReadClientWidth),
                                Property("ClientHeight", &TCustomForm::ReadClientHeight),
                                Property("OldCreateOrder", &TCustomForm::OldCreateOrder),
@@ -90,6 +111,28 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return;
   borderStyle_ = style;
   RecreateWnd();
+}
+
+void TCustomForm::SetIcon(const std::string& resourceName) {
+  if (!res::FindResourceData(resourceName, res::kRawData))
+    throw EResNotFound("Resource " + resourceName + " not found");
+  icon_ = resourceName;
+  if (HandleAllocated()) ShowIcon(Handle());
+}
+
+void TCustomForm::ShowIcon(os::WindowHandle window) const {
+  if (icon_.empty()) return;
+  if (const auto file = res::FindResourceData(icon_, res::kRawData))
+    os::SetWindowIcon(window, *file);
+}
+
+os::WindowHandle TCustomForm::CreateWindowHandle(const os::WindowParams& params,
+                                                 os::WindowClient* client) {
+  const os::WindowHandle window = TWinControl::CreateWindowHandle(params, client);
+  if (!window) return window;
+  os::SetWindowColor(window, Color);
+  ShowIcon(window);
+  return window;
 }
 
 void TCustomForm::ReadState(TFormReader& reader) {

@@ -55,6 +55,8 @@ public:
   virtual void PaintBackgroundOf(const TControl& child, std::uintptr_t dc);
   // Makes this the active control of its form and gives it the keyboard focus when shown.
   void SetFocus();
+  // The control's place in its parent's order of keyboard focus; kept as it is given.
+  std::int32_t TabOrder = -1;
 
   // A window outside the class library to be the parent, for a control without Parent.
   os::WindowHandle GetParentWindow() const { return parentWindow_; }
