@@ -1,6 +1,7 @@
 # Renders the editor with program 0 and fails when the committed picture differs from it.
-# Arguments: -DTOOL=editor-snapshot -DPICTURE=committed.png -DOUTPUT=fresh.png
-execute_process(COMMAND ${TOOL} --program 0 ${OUTPUT} RESULT_VARIABLE result)
+# Arguments: -DTOOL=editor-snapshot -DPICTURE=committed.png -DOUTPUT=fresh.png, and for the
+# Windows build -DLAUNCHER=the runner that starts the tool under Wine.
+execute_process(COMMAND ${LAUNCHER} ${TOOL} --program 0 ${OUTPUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "editor-snapshot failed: ${result}")
 endif()

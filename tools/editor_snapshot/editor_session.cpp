@@ -7,16 +7,20 @@
 #include <stdexcept>
 #include <string>
 
-TEditorSession::TEditorSession() {
+TEditorSession::TEditorSession(void* parentWindow) {
   InstallEmbeddedFont();
   RegisterBrovaneEditor();
   module_ = vcl::Create<TBrovaneDataModule>(nullptr);
   effect_ = module_->GetEffect();
   Dispatch(effOpen);
-  vcl::TCustomForm* form = nullptr;
-  module_->OnEditOpen(module_, form);
-  editor_ = dynamic_cast<TFmBrovane*>(form);
-  module_->SetEditorForm(vcl::TOwnedPtr<vcl::TCustomForm>(form));
+  if (parentWindow) {
+    Dispatch(effEditOpen, 0, 0, parentWindow);
+  } else {
+    vcl::TCustomForm* form = nullptr;
+    module_->OnEditOpen(module_, form);
+    module_->SetEditorForm(vcl::TOwnedPtr<vcl::TCustomForm>(form));
+  }
+  editor_ = dynamic_cast<TFmBrovane*>(module_->EditorForm());
   if (!editor_) throw std::runtime_error("the effect made no editor");
 }
 

@@ -24,8 +24,10 @@ struct TEditorState {
 
 class TEditorSession {
 public:
-  // Installs the editor's font for the session's lifetime (as loading the library does).
-  TEditorSession();
+  // Installs the editor's font for the session's lifetime (as loading the library does). With
+  // a parent window the editor is opened in it through effEditOpen, as a host opens it;
+  // without, the effect only makes the form, which shows nowhere.
+  explicit TEditorSession(void* parentWindow = nullptr);
   ~TEditorSession();
   TEditorSession(const TEditorSession&) = delete;
   TEditorSession& operator=(const TEditorSession&) = delete;

@@ -39,19 +39,11 @@ gfx::TBitmap32 ReadPicture(const char* file) {
   return gfx::ReadPng(std::span<const std::byte>(first, text.size()));
 }
 
-// The editor shown at the top-left corner of a borderless host window, as a host shows it,
-// with the real pointer parked outside.
+// The editor opened by the effect in a borderless host window, as a host opens it, with the
+// real pointer parked outside.
 class EditorWindowTest : public ::testing::Test {
 protected:
-  EditorWindowTest() {
-    SetCursorPos(kParked.x, kParked.y);
-    host_->BorderStyle = vcl::TFormBorderStyle::bsNone;
-    host_->SetBounds(40, 40, 653, 262);
-    host_->Show();
-    Editor().SetParentWindow(host_->Handle());
-    Editor().SetBounds(0, 0, 653, 262);
-    Editor().Show();
-  }
+  EditorWindowTest() { SetCursorPos(kParked.x, kParked.y); }
   ~EditorWindowTest() override {
     ReleaseCapture();
     session_.Dispatch(effEditClose);
@@ -97,8 +89,16 @@ protected:
     ShowCaret(static_cast<HWND>(Editor().Edit->Handle()));
   }
 
-  TEditorSession session_;
-  vcl::TOwnedPtr<vcl::TCustomForm> host_{vcl::Create<vcl::TCustomForm>(nullptr)};
+  static vcl::TCustomForm* ShownHost() {
+    auto* host = vcl::Create<vcl::TCustomForm>(nullptr);
+    host->BorderStyle = vcl::TFormBorderStyle::bsNone;
+    host->SetBounds(40, 40, 653, 262);
+    host->Show();
+    return host;
+  }
+
+  vcl::TOwnedPtr<vcl::TCustomForm> host_{ShownHost()};
+  TEditorSession session_{host_->Handle()};
 };
 
 TEST_F(EditorWindowTest, AtRestOnProgramZeroTheWindowShowsThePictureRenderedWithoutDisplay) {
