@@ -63,6 +63,31 @@ std::string Scientific(const DecimalDigits& d, char separator, int exponentDigit
   return text + "E" + (exponent < 0 ? "-" : "") + number;
 }
 
+// The magnitude rounded to `decimals` decimals, as integer digits and exactly that many
+// decimals; digits is at least one long.
+std::string FixedDigits(long double magnitude, int decimals) {
+  const DecimalDigits unrounded = RoundedDigits(magnitude, 1 + kGuardDigits);
+  const int significant = unrounded.exponent + decimals;
+  std::string digits;
+  int exponent = unrounded.exponent;
+  if (significant > 0) {
+    const DecimalDigits d = RoundedDigits(magnitude, significant);
+    digits = d.digits;
+    exponent = d.exponent;
+  } else if (significant == 0 && unrounded.digits[0] >= '5') {
+    digits = "1";
+    exponent = 1 - decimals;
+  }
+  // Scaled by 10^decimals, the rounded value is an integer: write it, then place the point.
+  std::string scaled = digits.empty() ? "0" : digits;
+  const int integerDigits = digits.empty() ? 1 : exponent + decimals;
+  if (integerDigits > static_cast<int>(scaled.size()))
+    scaled.append(integerDigits - scaled.size(), '0');
+  if (static_cast<int>(scaled.size()) <= decimals)
+    scaled.insert(0, decimals + 1 - scaled.size(), '0');
+  return scaled;
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -138,6 +163,25 @@ std::string FormatGeneral(long double value, int precision, int exponentDigits) 
                          ? Plain(d, separator)
                          : Scientific(d, separator, exponentDigits);
   return value < 0 ? "-" + text : text;
+}
+
+std::string FormatFixed(long double value, int precision, int decimals) {
+  if (std::isnan(value) || std::isinf(value) || value == 0) {
+    if (value != 0) return FormatGeneral(value, precision, decimals);
+    const std::string zeros(decimals > 0 ? decimals : 0, '0');
+    return decimals > 0 ? "0" + std::string(1, DecimalSeparator()) + zeros : "0";
+  }
+  const long double magnitude = std::fabs(value);
+  const DecimalDigits bySignificance = RoundedDigits(magnitude, precision);
+  if (bySignificance.exponent > precision) return FormatGeneral(value, precision, decimals);
+  const int kept = std::max(0, std::min(decimals, precision - bySignificance.exponent));
+  std::string scaled = FixedDigits(magnitude, kept);
+  if (decimals > kept) scaled.append(decimals - kept, '0');
+  const int shown = std::max(decimals, 0);
+  std::string text = scaled.substr(0, scaled.size() - shown);
+  if (shown > 0) text += DecimalSeparator() + scaled.substr(scaled.size() - shown);
+  const bool zero = text.find_first_not_of("0,.") == std::string::npos;
+  return value < 0 && !zero ? "-" + text : text;
 }
 
 std::string FloatToStr(long double value) {

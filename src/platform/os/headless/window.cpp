@@ -1,3 +1,4 @@
+#include "platform/os/headless/mouse.h"
 #include "platform/os/headless/window_table.h"
 
 #include <functional>
@@ -133,6 +134,7 @@ void DestroyControlWindow(WindowHandle window) {
     doomed = WithDescendants(window);
   }
   for (WindowHandle handle : doomed) {
+    headless::ReleaseCaptureOf(handle);
     headless::Deliver(handle, kWmNcDestroy, 0, 0);
     std::lock_guard guard(Windows().mutex);
     if (headless::WindowEntry* entry = headless::LiveEntry(handle)) {
@@ -145,8 +147,12 @@ void DestroyControlWindow(WindowHandle window) {
   }
 }
 
+// A window that comes into view is painted, as on Windows.
 void ShowControlWindow(WindowHandle window, bool visible) {
-  Update(window, [visible](headless::WindowEntry& entry) { entry.state.visible = visible; });
+  Update(window, [visible](headless::WindowEntry& entry) {
+    if (visible && !entry.state.visible) entry.needsPaint = true;
+    entry.state.visible = visible;
+  });
 }
 
 void BringWindowToFront(WindowHandle) {}
