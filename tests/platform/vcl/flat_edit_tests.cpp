@@ -46,9 +46,15 @@ TEST_F(FlatEditTest, KeysEditTheTextAtTheCaret) {
     std::int32_t caret;
   };
   const Step steps[] = {
-      {true, 'a', "a", 1},          {true, 'b', "ab", 2},           {true, 'c', "abc", 3},
-      {false, os::kVkLeft, "abc", 2}, {true, os::kVkBack, "ac", 1},  {false, os::kVkHome, "ac", 0},
-      {false, os::kVkDelete, "c", 0}, {false, os::kVkEnd, "c", 1},   {true, os::kVkBack, "", 0},
+      {true, 'a', "a", 1},
+      {true, 'b', "ab", 2},
+      {true, 'c', "abc", 3},
+      {false, os::kVkLeft, "abc", 2},
+      {true, os::kVkBack, "ac", 1},
+      {false, os::kVkHome, "ac", 0},
+      {false, os::kVkDelete, "c", 0},
+      {false, os::kVkEnd, "c", 1},
+      {true, os::kVkBack, "", 0},
       {true, os::kVkBack, "", 0},
   };
   for (const Step& step : steps) {
