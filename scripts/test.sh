@@ -11,3 +11,9 @@ for preset in native native-asan native-release win32 win32-release; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+# The concurrency tests once more under ThreadSanitizer.
+echo "=== native-tsan"
+cmake --preset native-tsan
+cmake --build --preset native-tsan
+ctest --preset native-tsan

@@ -7,6 +7,7 @@
 #include "framework/DVSTModuleTypes.h"
 #include "platform/vcl/Collection.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,11 +60,13 @@ public:
   // Copies the display name only.
   void AssignTo(vcl::TPersistent* dest) const override;
 
-  // Two one-pole smoothers in cascade, advanced once per call.
+  // Two one-pole smoothers in cascade, advanced once per call. A state that is no longer finite
+  // is reset to 0; the call still answers what it computed.
   float Smooth(float value);
 
 private:
-  float FSmoothStates[2] = {0, 0};
+  // The host's thread and MIDI control on the audio thread may both convert values.
+  std::atomic<float> FSmoothStates[2] = {0, 0};
   std::string FDisplayName;
   std::string FUnits;
   std::string FShortLabel;

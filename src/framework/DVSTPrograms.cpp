@@ -4,6 +4,7 @@
 #include "platform/vcl/PublishedProperties.h"
 
 #include <algorithm>
+#include <atomic>
 
 TCustomVstProgram::TCustomVstProgram(TCustomVstPrograms& collection)
     : vcl::TCollectionItem(collection), FVSTModule(&collection.VSTModule()) {
@@ -37,14 +38,16 @@ void TCustomVstProgram::SetParameter(std::int32_t index, float value) {
   if (FVSTModule->IsInChunkMode() || index < 0 || index >= FVSTModule->numParams() ||
       static_cast<std::size_t>(index) >= ParameterValues.size())
     return;
-  ParameterValues[index] = value;
+  // The current program's values are set and read on any thread.
+  std::atomic_ref(ParameterValues[index]).store(value, std::memory_order_relaxed);
 }
 
 float TCustomVstProgram::GetParameter(std::int32_t index) const {
   if (index < 0 || index >= FVSTModule->numParams() ||
       static_cast<std::size_t>(index) >= ParameterValues.size())
     return 0;
-  return ParameterValues[index];
+  return std::atomic_ref(const_cast<float&>(ParameterValues[index]))
+      .load(std::memory_order_relaxed);
 }
 
 void TCustomVstProgram::AssignTo(vcl::TPersistent* dest) const {

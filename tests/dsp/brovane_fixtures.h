@@ -50,6 +50,14 @@ private:
   AEffect* effect_;
 };
 
+// What the effect's filters and gains are set to: equal sounds give equal output.
+struct TSound {
+  std::vector<std::vector<TCoefficients>> targets; // per chain and filter
+  std::vector<float> gainTargets;                  // per chain
+  bool operator==(const TSound&) const = default;
+};
+TSound SoundOf(const TBrovaneDataModule& module);
+
 // The controller map's key and its values, read and written directly in the registry.
 inline constexpr const char* kControllerMapKey = "Software\\MurkwellTibbolo\\Brovane";
 std::string ControllerValueName(std::int32_t index);

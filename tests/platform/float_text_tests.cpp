@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -88,6 +91,31 @@ TEST_F(FloatText, TextToFloatIsStrict) {
       {"12a", {}},    {"1e999", {}},    {"\t1", {}},  {"1 2", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(rtl::TryTextToFloat(c.text), c.value) << c.text;
+}
+
+TEST_F(FloatText, NumbersBelowTheDoubleRangeAreZeroAndAboveItInvalid) {
+  rtl::SetDecimalSeparator('.');
+  const std::string tinyFraction = "0." + std::string(400, '0') + "1";
+  const std::string hugeInteger = "1" + std::string(400, '0');
+  const struct {
+    std::string text;
+    std::optional<double> value;
+  } cases[] = {
+      {"1e-391", 0},      {"-1e-400", -0.0},
+      {"2.47e-324", 0},   {"3e-324", std::numeric_limits<double>::denorm_min()},
+      {"1e-310", 1e-310}, {tinyFraction, 0},
+      {"100000e-400", 0}, {"1e-99999999999", 0},
+      {"0e999", 0},       {"1e999", {}},
+      {"-1e999", {}},     {hugeInteger, {}},
+      {"0.0001e400", {}}, {"1e99999999999", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> value = rtl::TryTextToFloat(c.text);
+    EXPECT_EQ(value, c.value) << c.text;
+    if (value && c.value) {
+      EXPECT_EQ(std::signbit(*value), std::signbit(*c.value)) << c.text;
+    }
+  }
 }
 
 TEST_F(FloatText, TextToFloatRaisesOnBadText) {

@@ -3,6 +3,7 @@
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exception.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -119,6 +120,37 @@ bool Normalise(std::string_view text, char separator, std::string& out) {
   return i == n;
 }
 
+// The decimal exponent of a normalised number's leading digit, plus one; negative for a number
+// below 0.1. Only its sign matters, so the exponent saturates.
+long DecimalMagnitude(std::string_view normalised) {
+  constexpr long kSaturation = 100000;
+  size_t i = normalised[0] == '-' || normalised[0] == '+' ? 1 : 0;
+  long magnitude = 0;
+  bool significant = false;
+  for (; i < normalised.size() && IsDigit(normalised[i]); ++i) {
+    significant = significant || normalised[i] != '0';
+    if (significant) ++magnitude;
+  }
+  if (i < normalised.size() && normalised[i] == '.')
+    for (++i; i < normalised.size() && IsDigit(normalised[i]); ++i) {
+      if (significant) continue;
+      if (normalised[i] != '0')
+        significant = true;
+      else
+        --magnitude;
+    }
+  if (!significant) return 0;
+  long exponent = 0;
+  if (i < normalised.size() && normalised[i] == 'e') {
+    const bool negative = normalised[++i] == '-';
+    if (normalised[i] == '-' || normalised[i] == '+') ++i;
+    for (; i < normalised.size(); ++i)
+      exponent = std::min(kSaturation, exponent * 10 + (normalised[i] - '0'));
+    if (negative) exponent = -exponent;
+  }
+  return magnitude + exponent;
+}
+
 } // namespace
 
 std::string FormatGeneral(long double value, int precision, int exponentDigits) {
@@ -163,7 +195,11 @@ std::optional<double> TryTextToFloat(std::string_view text) {
   if (*first == '+') ++first;
   double value = 0;
   const auto [end, error] = std::from_chars(first, normalised.data() + normalised.size(), value);
-  if (error != std::errc() || end != normalised.data() + normalised.size()) return std::nullopt;
+  if (end != normalised.data() + normalised.size()) return std::nullopt;
+  // Too small for a double: the nearest value is zero. Too large stays invalid.
+  if (error == std::errc::result_out_of_range && DecimalMagnitude(normalised) < 0)
+    return normalised[0] == '-' ? -0.0 : 0.0;
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 
