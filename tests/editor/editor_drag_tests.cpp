@@ -222,7 +222,7 @@ TEST_F(DragTest, BrowsingOnTheReadOutStepsThroughThePrograms) {
 }
 
 TEST_F(DragTest, ARightPressOnTheReadOutOpensTheProgramMenuAtThePointer) {
-  vcl::Mouse().CursorPos = Screen(kLcd);
+  PointerTo(Screen(kLcd));
   Move(kLcd, {});
   MenuChoice choice(5);
   Press(kLcd, {}, vcl::TMouseButton::mbRight);

@@ -177,7 +177,7 @@ TEST_F(PressTest, AboutCornersStartTheAboutScreenWithAnyButton) {
 }
 
 TEST_F(PressTest, ThePressThatFollowsADoubleClickOnTheReadOutIsSwallowed) {
-  vcl::Mouse().CursorPos = Screen(kLcd);
+  PointerTo(Screen(kLcd));
   Editor().BackgroundDblClick(Editor().Background);
   ASSERT_TRUE(Editor().Edit->GetVisible());
   Press(kLcd, {ssDouble});

@@ -16,13 +16,13 @@ using namespace gesture_points;
 class ProgramTest : public GestureTest {
 protected:
   void DoubleClickAt(vcl::TPoint p) {
-    vcl::Mouse().CursorPos = Screen(p);
+    PointerTo(Screen(p));
     Editor().BackgroundDblClick(Editor().Background);
   }
   void Type(char key) { Editor().Edit->OnKeyPress(Editor().Edit, key); }
   // Away from the pointer, which would pick the item under it in a real menu.
   void PopUp() {
-    vcl::Mouse().CursorPos = {1000, 900};
+    PointerTo({1000, 900});
     Editor().PopupPreset->Popup(0, 0);
   }
   // The menu as it pops up, dismissed.
