@@ -101,11 +101,23 @@ protected:
   TEditorSession session_{host_->Handle()};
 };
 
-TEST_F(EditorWindowTest, AtRestOnProgramZeroTheWindowShowsThePictureRenderedWithoutDisplay) {
-  session_.Apply({.Program = 0, .Pointer = {}, .AnimationCounter = 0});
-  Editor().Background->Invalidate();
-  WaitForRest();
-  EXPECT_EQ(PictureDifference(CaptureClientArea(Face()), ReadPicture(EDITOR_PICTURE)), "");
+// The pictures that the tool draws without a display, for the same states.
+TEST_F(EditorWindowTest, TheWindowShowsThePicturesRenderedWithoutDisplay) {
+  const struct {
+    TEditorState state;
+    const char* picture;
+  } cases[] = {
+      {{.Program = 0, .Pointer = {}, .AnimationCounter = 0}, EDITOR_PICTURE_PROGRAM_0},
+      {{.Program = 3, .Pointer = vcl::TPoint{470, 84}, .AnimationCounter = 0},
+       EDITOR_PICTURE_HOVER},
+  };
+  for (const auto& c : cases) {
+    session_.Apply(c.state);
+    Editor().Background->Invalidate();
+    WaitForRest();
+    EXPECT_EQ(PictureDifference(CaptureClientArea(Face()), ReadPicture(c.picture)), "")
+        << c.picture;
+  }
 }
 
 TEST_F(EditorWindowTest, DragHidesThePointerAndReleasePutsItBackOnTheKnobsCentre) {
