@@ -74,6 +74,12 @@ std::string GainText(float v) {
   return General(v, v > 10 ? 3 : 2, 2);
 }
 
+// The mid bands read in kHz from 1000 Hz up.
+std::string HzOrKiloHzText(const std::string& label, float v, int kiloPrecision) {
+  return v >= 1000 ? label + General(Kilo(v), kiloPrecision, 2) + " kHz"
+                   : label + General(v, 3, 2) + " Hz";
+}
+
 } // namespace
 
 const TGainKnob* GainKnobOfDragMode(std::uint8_t dragMode) {
@@ -174,11 +180,9 @@ std::string StepText(const TFrequencyKnob& knob, float v) {
   case kHighFrequency:
     return "High Freq: " + General(Kilo(v), 2, 1) + " kHz";
   case kMidFrequency:
-    return v >= 1000 ? "Mid Freq: " + General(Kilo(v), 3, 2) + " kHz"
-                     : "Mid Freq: " + General(v, 3, 2) + " Hz";
+    return HzOrKiloHzText("Mid Freq: ", v, 3);
   case kLowMidFrequency:
-    return v >= 1000 ? "LMid Freq: " + General(Kilo(v), 3, 2) + " kHz"
-                     : "LMid Freq: " + General(v, 3, 2) + " Hz";
+    return HzOrKiloHzText("LMid Freq: ", v, 3);
   case kHighMidFrequency:
     return "HMid Freq: " + General(Kilo(v), 3, 2) + " kHz";
   default:
@@ -209,13 +213,11 @@ std::string HoverKnobText(std::int32_t parameter, float v) {
   case 7:
     return "Attn Pull: " + GainText(v) + " dB";
   case 8:
-    return v >= 1000 ? "LMid Freq: " + General(Kilo(v), 3, 2) + " kHz"
-                     : "LMid Freq: " + General(v, 3, 2) + " Hz";
+    return HzOrKiloHzText("LMid Freq: ", v, 3);
   case 9:
     return "LMid Brov: " + GainText(v) + " dB";
   case 10:
-    return v >= 1000 ? "Mid Freq: " + General(Kilo(v), 2, 2) + " kHz"
-                     : "Mid Freq: " + General(v, 3, 2) + " Hz";
+    return HzOrKiloHzText("Mid Freq: ", v, 2);
   case 11:
     return "Mid Pull: " + GainText(v) + " dB";
   case 12:

@@ -6,6 +6,7 @@
 
 #include "platform/os/window.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,16 @@ enum ScrollCode : std::uint32_t {
   kSbRight = 7,
   kSbEndScroll = 8,
 };
+
+// Whether the message is a scroll notification handed back to its control.
+inline bool IsScrollNotification(std::uint32_t message) {
+  return message == kCnBase + kWmHScroll || message == kCnBase + kWmVScroll;
+}
+
+// A ranged control's position: kept within min and max, and at min when max lies below it.
+inline std::int32_t PositionInRange(std::int32_t position, std::int32_t min, std::int32_t max) {
+  return std::clamp(position, min, std::max(min, max));
+}
 
 // The system's name of the window's class.
 std::string WindowClassName(WindowHandle window);

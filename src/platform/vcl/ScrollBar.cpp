@@ -5,8 +5,6 @@
 #include "platform/vcl/EnumNames.h"
 #include "platform/vcl/PublishedProperties.h"
 
-#include <algorithm>
-
 namespace vcl {
 
 template <>
@@ -55,7 +53,7 @@ void TScrollBar::UpdateRange() {
 }
 
 void TScrollBar::SetPosition(std::int32_t value) {
-  value = std::clamp(value, min_, std::max(min_, max_));
+  value = os::PositionInRange(value, min_, max_);
   if (value == position_) return;
   position_ = value;
   if (HandleAllocated()) os::SetScrollBarPosition(Handle(), position_);
@@ -97,7 +95,7 @@ std::int32_t TScrollBar::Requested(std::uint32_t code, std::int32_t thumb) const
 // The user asked to scroll.
 bool TScrollBar::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                          std::intptr_t& result) {
-  if (message != os::kCnBase + os::kWmHScroll && message != os::kCnBase + os::kWmVScroll)
+  if (!os::IsScrollNotification(message))
     return TWinControl::WndProc(message, wParam, lParam, result);
   const auto thumb = static_cast<std::int32_t>((wParam >> 16) & 0xFFFF);
   SetPosition(Requested(static_cast<std::uint32_t>(wParam & 0xFFFF), thumb));

@@ -5,8 +5,6 @@
 #include "platform/vcl/EnumNames.h"
 #include "platform/vcl/PublishedProperties.h"
 
-#include <algorithm>
-
 namespace vcl {
 
 template <>
@@ -69,7 +67,7 @@ void TTrackBar::UpdateRange() {
 }
 
 void TTrackBar::SetPosition(std::int32_t value) {
-  value = std::clamp(value, min_, std::max(min_, max_));
+  value = os::PositionInRange(value, min_, max_);
   if (value == position_) return;
   position_ = value;
   if (HandleAllocated()) os::SetTrackBarPosition(Handle(), position_);
@@ -127,7 +125,7 @@ os::WindowHandle TTrackBar::CreateWindowHandle(const os::WindowParams& params,
 // The user moved the thumb.
 bool TTrackBar::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                         std::intptr_t& result) {
-  if (message != os::kCnBase + os::kWmHScroll && message != os::kCnBase + os::kWmVScroll)
+  if (!os::IsScrollNotification(message))
     return TWinControl::WndProc(message, wParam, lParam, result);
   const std::int32_t position = os::TrackBarPosition(Handle());
   result = 0;

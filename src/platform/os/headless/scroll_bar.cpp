@@ -2,11 +2,8 @@
 
 #include "platform/os/headless/system_controls.h"
 
-#include <algorithm>
-
 namespace os {
 
-using headless::ChangeControl;
 using headless::ControlState;
 
 WindowHandle CreateScrollBar(const WindowParams& params, bool vertical, WindowClient* client) {
@@ -17,17 +14,11 @@ WindowHandle CreateScrollBar(const WindowParams& params, bool vertical, WindowCl
 }
 
 void SetScrollBarRange(WindowHandle window, std::int32_t min, std::int32_t max) {
-  ChangeControl(window, [=](ControlState& state) {
-    state.min = min;
-    state.max = max;
-    state.position = std::clamp(state.position, min, std::max(min, max));
-  });
+  headless::SetControlRange(window, min, max);
 }
 
 void SetScrollBarPosition(WindowHandle window, std::int32_t position) {
-  ChangeControl(window, [=](ControlState& state) {
-    state.position = std::clamp(position, state.min, std::max(state.min, state.max));
-  });
+  headless::SetControlPosition(window, position);
 }
 
 std::int32_t ScrollBarPosition(WindowHandle window) {

@@ -3,7 +3,6 @@
 #include "platform/os/combo_box.h"
 #include "platform/os/headless/window_table.h"
 
-#include <algorithm>
 #include <map>
 
 namespace os {
@@ -24,6 +23,10 @@ WindowHandle ParentOf(WindowHandle window) {
 void NotifyParent(WindowHandle window, std::uint32_t message, std::uintptr_t wParam) {
   if (WindowHandle parent = ParentOf(window))
     Deliver(parent, message, wParam, reinterpret_cast<std::intptr_t>(window));
+}
+
+std::int32_t InRange(const ControlState& state, std::int32_t position) {
+  return PositionInRange(position, state.min, state.max);
 }
 
 std::uintptr_t ScrollWParam(ScrollCode code, std::int32_t position) {
@@ -59,10 +62,22 @@ ControlState ControlOf(WindowHandle window) {
   return found != Controls().end() && LiveEntry(window) ? found->second : ControlState{};
 }
 
+void SetControlRange(WindowHandle window, std::int32_t min, std::int32_t max) {
+  ChangeControl(window, [=](ControlState& state) {
+    state.min = min;
+    state.max = max;
+    state.position = InRange(state, state.position);
+  });
+}
+
+void SetControlPosition(WindowHandle window, std::int32_t position) {
+  ChangeControl(window, [=](ControlState& state) { state.position = InRange(state, position); });
+}
+
 void MoveTrackBar(WindowHandle window, std::int32_t position) {
   ControlState moved;
   ChangeControl(window, [&](ControlState& state) {
-    state.position = std::clamp(position, state.min, std::max(state.min, state.max));
+    state.position = InRange(state, position);
     moved = state;
   });
   NotifyParent(window, moved.trackBar.vertical ? kWmVScroll : kWmHScroll,

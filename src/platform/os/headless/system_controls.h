@@ -47,5 +47,8 @@ WindowHandle CreateSystemControl(const WindowParams& params, const ControlState&
 void ChangeControl(WindowHandle window, const std::function<void(ControlState&)>& change);
 // The state of a live control, or a default one.
 ControlState ControlOf(WindowHandle window);
+// A ranged control's range and position; as the system's controls, the position stays in range.
+void SetControlRange(WindowHandle window, std::int32_t min, std::int32_t max);
+void SetControlPosition(WindowHandle window, std::int32_t position);
 
 } // namespace os::headless

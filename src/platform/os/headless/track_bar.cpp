@@ -2,8 +2,6 @@
 
 #include "platform/os/headless/system_controls.h"
 
-#include <algorithm>
-
 namespace os {
 
 using headless::ChangeControl;
@@ -18,19 +16,12 @@ WindowHandle CreateTrackBar(const WindowParams& params, const TrackBarStyle& sty
   return headless::CreateSystemControl(params, state, client);
 }
 
-// As the system's slider, the position stays within the new range.
 void SetTrackBarRange(WindowHandle window, std::int32_t min, std::int32_t max) {
-  ChangeControl(window, [=](ControlState& state) {
-    state.min = min;
-    state.max = max;
-    state.position = std::clamp(state.position, min, std::max(min, max));
-  });
+  headless::SetControlRange(window, min, max);
 }
 
 void SetTrackBarPosition(WindowHandle window, std::int32_t position) {
-  ChangeControl(window, [=](ControlState& state) {
-    state.position = std::clamp(position, state.min, std::max(state.min, state.max));
-  });
+  headless::SetControlPosition(window, position);
 }
 
 std::int32_t TrackBarPosition(WindowHandle window) {
