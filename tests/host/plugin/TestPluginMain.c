@@ -8,11 +8,17 @@ typedef intptr_t (*TAudioMasterCallback)(struct AEffect* effect, int32_t opcode,
 
 struct AEffect* TestPluginEntry(TAudioMasterCallback host, const char* entry);
 
+/* Exported under the name main, which C and C++ reserve for a program's own entry. */
+#define TEST_PLUGIN_TEXT(x) #x
+#define TEST_PLUGIN_SYMBOL(prefix, name) TEST_PLUGIN_TEXT(prefix) name
+struct AEffect* OlderEntry(TAudioMasterCallback host)
+    __asm__(TEST_PLUGIN_SYMBOL(__USER_LABEL_PREFIX__, "main"));
+
 #if defined(_WIN32)
 __declspec(dllexport)
 #else
 __attribute__((visibility("default")))
 #endif
-    struct AEffect* main(TAudioMasterCallback host) {
+    struct AEffect* OlderEntry(TAudioMasterCallback host) {
   return TestPluginEntry(host, "main");
 }
