@@ -11,3 +11,6 @@ for preset in native native-asan native-release win32 win32-release; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+echo "=== fuzz"
+scripts/fuzz.sh
