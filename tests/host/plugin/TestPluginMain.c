@@ -8,17 +8,12 @@ typedef intptr_t (*TAudioMasterCallback)(struct AEffect* effect, int32_t opcode,
 
 struct AEffect* TestPluginEntry(TAudioMasterCallback host, const char* entry);
 
-/* Exported under the name main, which C and C++ reserve for a program's own entry. */
-#define TEST_PLUGIN_TEXT(x) #x
-#define TEST_PLUGIN_SYMBOL(prefix, name) TEST_PLUGIN_TEXT(prefix) name
-struct AEffect* OlderEntry(TAudioMasterCallback host)
-    __asm__(TEST_PLUGIN_SYMBOL(__USER_LABEL_PREFIX__, "main"));
-
-#if defined(_WIN32)
-__declspec(dllexport)
-#else
+/* Exported under the name main, which C and C++ reserve for a program's own entry: through
+   TestPluginMain.def on Windows, through its symbol name elsewhere. */
+#if !defined(_WIN32)
+struct AEffect* OlderEntry(TAudioMasterCallback host) __asm__("main");
 __attribute__((visibility("default")))
 #endif
-    struct AEffect* OlderEntry(TAudioMasterCallback host) {
+struct AEffect* OlderEntry(TAudioMasterCallback host) {
   return TestPluginEntry(host, "main");
 }
