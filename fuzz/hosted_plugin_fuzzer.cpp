@@ -33,10 +33,7 @@ public:
     record_.processDoubleReplacing = [](AEffect* e, double**, double**, std::int32_t) {
       Of(e).AskHost();
     };
-    record_.numPrograms = input.Take<std::int32_t>();
-    record_.numParams = input.Take<std::int32_t>();
-    record_.numInputs = input.Take<std::int32_t>();
-    record_.numOutputs = input.Take<std::int32_t>();
+    TakeCounts();
     record_.flags = input.Take<std::int32_t>();
     record_.uniqueID = input.Take<std::int32_t>();
     record_.version = input.Take<std::int32_t>();
@@ -46,6 +43,14 @@ public:
   AEffect* Effect() { return &record_; }
 
 private:
+  // A plug-in may change its counts at any time, and tell the host or not.
+  void TakeCounts() {
+    record_.numPrograms = input_.Take<std::int32_t>();
+    record_.numParams = input_.Take<std::int32_t>();
+    record_.numInputs = input_.Take<std::int32_t>();
+    record_.numOutputs = input_.Take<std::int32_t>();
+  }
+
   static THostilePlugIn& Of(AEffect* effect) {
     return *static_cast<THostilePlugIn*>(effect->object);
   }
@@ -57,10 +62,9 @@ private:
 
   static void VSTCALLBACK ProcessProc(AEffect* effect, float** inputs, float** outputs,
                                       std::int32_t frames) {
-    THostilePlugIn& plugin = Of(effect);
-    plugin.AskHost();
     // Only the pins that the host must have given, as many frames as it said.
     const auto pins = std::min(effect->numInputs, effect->numOutputs);
+    Of(effect).AskHost();
     for (std::int32_t c = 0; c < pins; ++c)
       for (std::int32_t i = 0; i < frames; ++i) outputs[c][i] = inputs[c][i];
   }
@@ -99,9 +103,12 @@ private:
     }
   }
 
-  // A request to the host now and then, with anything in it but pointers to structures.
+  // Now and then new counts, or a request to the host with anything in it but pointers to
+  // structures.
   void AskHost() {
-    if ((input_.Take<std::uint8_t>() & 7) != 0) return;
+    const auto choice = input_.Take<std::uint8_t>();
+    if (choice == 0xFF) TakeCounts();
+    if ((choice & 7) != 0) return;
     const auto opcode = static_cast<std::int32_t>(input_.Take<std::int8_t>());
     const auto index = input_.Take<std::int32_t>();
     const auto value = static_cast<intptr_t>(input_.Take<std::int32_t>());
