@@ -7,14 +7,19 @@
 #include "platform/gfx/text_renderer.h"
 
 #include <memory>
+#include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
     const auto face = std::make_shared<const gfx::TFontFace>(
         std::span(reinterpret_cast<const std::byte*>(data), size));
     const gfx::TTextRenderer renderer(face, 13);
-    gfx::TBitmap32 bitmap(64, 16);
-    renderer.RenderText(bitmap, 0, 0, "Brovane 0.5 dB \xC4", 0xFF000000);
+    // Every character a text may hold, in the read-out's size.
+    std::string text;
+    for (int c = 0x20; c <= 0xFF; ++c) text += static_cast<char>(c);
+    gfx::TBitmap32 bitmap(256, 32); // what lies outside is clipped
+    (void)renderer.TextWidth(text);
+    renderer.RenderText(bitmap, 0, 0, text, 0xFF000000);
   } catch (const gfx::EFontError&) {
   }
   return 0;

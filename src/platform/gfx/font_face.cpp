@@ -5,7 +5,7 @@
 
 #include <stb_truetype.h>
 
-#include <climits>
+#include <cstdint>
 
 namespace gfx {
 
@@ -50,10 +50,12 @@ TGlyphCoverage TFontFace::RenderGlyph(int glyph, float scale, float shiftX) cons
   stbtt_GetGlyphBitmapBoxSubpixel(info_.get(), glyph, scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
   TGlyphCoverage result{x0, y0, x1 - x0, y1 - y0, {}};
   if (result.Width <= 0 || result.Height <= 0) return {};
-  // The rasteriser indexes the coverage with int.
+  // A glyph's box comes from the font; at the largest size a real one covers a few million
+  // pixels, so a larger box is a damaged font, not a reason to allocate gigabytes.
+  constexpr std::uint64_t kMaxGlyphPixels = std::uint64_t{1} << 24;
   const auto size =
       static_cast<std::uint64_t>(result.Width) * static_cast<std::uint64_t>(result.Height);
-  if (size > static_cast<std::uint64_t>(INT_MAX)) throw EFontError("Glyph too large to render");
+  if (size > kMaxGlyphPixels) throw EFontError("Glyph too large to render");
   result.Coverage.resize(static_cast<std::size_t>(size));
   stbtt_MakeGlyphBitmapSubpixel(info_.get(), result.Coverage.data(), result.Width, result.Height,
                                 result.Width, scale, scale, shiftX, 0, glyph);

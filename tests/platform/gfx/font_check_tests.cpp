@@ -1,5 +1,6 @@
 #include "platform/gfx/errors.h"
 #include "platform/gfx/font_face.h"
+#include "platform/gfx/text_renderer.h"
 #include "platform/resources/resource.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -124,6 +126,26 @@ TEST(FontCheck, CraftedFontsAreRefusedBeforeTheRasteriserReadsThem) {
     } catch (const gfx::EFontError& e) {
       EXPECT_EQ(e.Message(), std::string("Invalid TrueType font: ") + c.message);
     }
+  }
+}
+
+// The box comes from the glyph's header: 65534 units wide and high, drawn at 160 pixels to the
+// em of 1000 units, it would cover 110 million pixels.
+TEST(FontCheck, AGlyphBoxFarBeyondItsEmIsNotRendered) {
+  Bytes font = EmbeddedFont();
+  const gfx::TFontFace original(font);
+  const auto glyph = static_cast<std::uint32_t>(original.GlyphIndex(U'A'));
+  const std::size_t header =
+      Table(font, "glyf") + 2 * Get(font, Table(font, "loca") + 2 * glyph, 2);
+  for (const std::size_t at : {header + 2, header + 4}) Put(font, at, 2, 0x8001); // -32767
+  for (const std::size_t at : {header + 6, header + 8}) Put(font, at, 2, 0x7FFF);
+  const gfx::TTextRenderer renderer(std::make_shared<const gfx::TFontFace>(font), 160);
+  gfx::TBitmap32 bitmap(16, 16);
+  try {
+    renderer.RenderText(bitmap, 0, 0, "A", 0xFF000000);
+    ADD_FAILURE() << "rendered";
+  } catch (const gfx::EFontError& e) {
+    EXPECT_EQ(e.Message(), "Glyph too large to render");
   }
 }
 
