@@ -46,6 +46,8 @@ const vcl::TClass& TVSTModule::StaticClass() {
           Property("OnOpen", &T::OnOpen),
           Property("OnClose", &T::OnClose),
           Property("OnEditOpen", &T::OnEditOpen),
+          Property("OnEditClose", &T::OnEditClose),
+          Property("OnEditIdle", &T::OnEditIdle),
           Property("OnInitialize", &T::OnInitialize),
           Property("OnResume", &T::OnResume),
           Property("OnSuspend", &T::OnSuspend),

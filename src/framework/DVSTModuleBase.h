@@ -167,8 +167,7 @@ public:
   // Fill slots 0 .. n - 1 (at most 256) and set numEvents; every process call sends them.
   TVstMidiOutEvents& MidiOutEvents() { return FMidiOutEvents; }
 
-  // The editor. Until the module opens editors itself it answers as a module without an
-  // editor form: EditOpen places nothing and answers 0.
+  // The editor: a form that OnEditOpen hands over, owned by the module until EditClose.
   bool KeysRequired() const { return FKeysRequired; }
   void SetKeysRequired(bool value);
   bool EditorNeedsUpdate() const { return FEditorNeedsUpdate.load(std::memory_order_relaxed); }
@@ -176,9 +175,13 @@ public:
   // The module owns the form and frees the one it held.
   void SetEditorForm(vcl::TOwnedPtr<vcl::TCustomForm> form) { FEditorForm = std::move(form); }
   const ERect& EditorRect() const { return FEditorRect; }
+  // Places the form as a borderless child of ParentWindow at its top-left corner: 1 when a
+  // form was placed. A form still open from an earlier call is closed first.
   virtual std::int32_t EditOpen(void* ParentWindow);
   virtual void EditClose();
+  // Repaints the form when a change has marked it since the last idle call.
   virtual void EditIdle();
+  virtual void RequestEditorUpdate();
 
   // Requests to the host; without a host each answers its default and sends nothing.
   virtual std::int32_t GetHostVersion();
@@ -284,6 +287,8 @@ public:
   TNotifyEvent OnOpen;
   TNotifyEvent OnClose;
   TGetEditorEvent OnEditOpen;
+  TNotifyEvent OnEditClose;
+  TNotifyEvent OnEditIdle;
   TNotifyEvent OnInitialize;
   TNotifyEvent OnResume;
   TNotifyEvent OnSuspend;
@@ -348,6 +353,8 @@ private:
   void InitEffect();
   void SelectShellPlugin();
   std::int32_t EditGetRect(void* ptr);
+  void PlaceEditorForm(vcl::TCustomForm& form, void* ParentWindow);
+  void FireEditorParameterChanges();
   std::int32_t EditKey(bool down, std::int32_t character, intptr_t virt, float modifier);
   bool GetPinProperties(std::int32_t Index, VstPinProperties* properties, bool input);
   std::int32_t AnswerLoad(const TOnBeginLoadBankEvent& event, TVstPatchChunkInfo* info);

@@ -97,8 +97,7 @@ void TFmWinAmpVST::AttachEffectModule() {
     slot.Effect = EffectModule->GetEffect();
     slot.SetActive(true);
 
-    // The editor opens inside the panel; the effect offers no editor form yet.
-    slot.EditOpen(PnGUI()->Handle());
+    slot.ShowEdit(*PnGUI());
     slot.Idle();
     slot.EditIdle();
     Caption = "Murkwell Tibbolo - Brovane";

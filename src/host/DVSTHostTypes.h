@@ -84,7 +84,7 @@ using TVstPinConnectedEvent =
     std::function<bool(vcl::TObject* Sender, std::int32_t PinNr, bool isInput)>;
 using TVendorSpecificEvent = std::function<std::int32_t(std::int32_t opcode, std::int32_t index,
                                                         std::int32_t value, void* ptr, float opt)>;
-using TVstShowEditEvent = std::function<void(vcl::TObject* Sender, vcl::TCustomForm* Form)>;
+using TVstShowEditEvent = std::function<void(vcl::TObject* Sender, vcl::TWinControl* Form)>;
 using TVstProcessEventsEvent = std::function<void(vcl::TObject* Sender, TVstEvents* p)>;
 
 template <>

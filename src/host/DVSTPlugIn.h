@@ -137,14 +137,21 @@ public:
   void BuildProgramRecord(std::int32_t ProgramNr, TProgramFileHeader& Header,
                           std::vector<std::byte>& Values);
 
+  // Shows the plug-in's own editor as a child of Form's window, or for a plug-in without one a
+  // built-in editor of the GUIStyle made of standard controls on Form. Nothing without a record.
+  void ShowEdit(vcl::TWinControl& Form);
   // Closes whatever editor the slot shows.
   void CloseEdit();
+  // The built-in editors' change handlers; Sender is the control.
+  void ParamTrackBarChange(vcl::TObject* Sender);
+  void ParamComboBoxChange(vcl::TObject* Sender);
+  void ParamScrollBarChange(vcl::TObject* Sender);
 
   std::string DisplayName = "TVstPlugIn";
   // The record the slot drives; not owned. Nil, or a record the slot has not closed.
   AEffect* Effect = nullptr;
   // The control that hosts a built-in parameter editor; not owned.
-  vcl::TCustomForm* EditForm = nullptr;
+  vcl::TWinControl* EditForm = nullptr;
   // Set when the plug-in asks for idle calls.
   bool NeedIdle = false;
   TReplaceOrAccumulate ReplaceOrAccumulate = TReplaceOrAccumulate::roa0NotSupported;
@@ -180,6 +187,11 @@ private:
   void CheckEffectRecord(bool loaded) const;
   void EnumerateShellPlugins() const;
   void CopyEffectRecord();
+  void ShowOldEditor(vcl::TWinControl& Form);
+  void ShowListEditor(vcl::TWinControl& Form);
+  // The width of the widest parameter name with ":_" after it, in Form's font.
+  std::int32_t LabelColumnWidth(vcl::TWinControl& Form) const;
+  void FreeBuiltInEditor();
   // Sends opcode with a fresh text buffer; text takes what the plug-in wrote there.
   intptr_t AskText(std::int32_t opcode, std::int32_t index, std::string& text) const;
   // The text the plug-in wrote; empty while the slot is switched off, and, where the answer

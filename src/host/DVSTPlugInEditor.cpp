@@ -1,8 +1,201 @@
+// The slot's editors: the plug-in's own, or for a plug-in without one a built-in editor made of
+// standard controls on the host control.
+
 #include "host/DVSTPlugIn.h"
+#include "platform/rtl/exception.h"
+#include "platform/rtl/rounding.h"
+#include "platform/vcl/StdControls.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr char kValueLabel[] = "LbL";
+constexpr char kParamBar[] = "ParamBar";
+constexpr char kParamBox[] = "ParamBox";
+
+constexpr vcl::TAnchors kStretchesSideways{vcl::TAnchorKind::akLeft, vcl::TAnchorKind::akTop,
+                                           vcl::TAnchorKind::akRight};
+
+// Creates a control owned by and shown on Form, under its name.
+template <class T>
+T& AddControl(vcl::TWinControl& Form, const std::string& name) {
+  T* control = vcl::Create<T>(&Form);
+  try {
+    control->SetName(name);
+  } catch (...) {
+    vcl::Free(control);
+    throw;
+  }
+  control->Parent = &Form;
+  return *control;
+}
+
+template <class T>
+T* Named(const vcl::TWinControl* Form, const std::string& name) {
+  return Form ? dynamic_cast<T*>(Form->FindComponent(name)) : nullptr;
+}
+
+// Frees the components named prefix + 0, 1, ... up to the first name that is missing.
+void FreeNumbered(vcl::TWinControl& Form, const std::string& prefix) {
+  for (int i = 0;; ++i) {
+    vcl::TComponent* component = Form.FindComponent(prefix + std::to_string(i));
+    if (!component) return;
+    vcl::Free(component);
+  }
+}
+
+} // namespace
+
+void TVstPlugIn::ShowEdit(vcl::TWinControl& Form) {
+  if (!Effect) return;
+  if (EffectOptions().Contains(TEffFlag::effFlagsHasEditor)) {
+    if (!FEditVisible) {
+      EditOpen(Form.Handle());
+      EditIdle();
+    }
+  } else if (FGUIStyle == TGUIStyle::gsOld) {
+    ShowOldEditor(Form);
+  } else {
+    ShowListEditor(Form);
+  }
+  if (OnShowEdit) OnShowEdit(this, EditForm);
+}
+
+void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
+  EditForm = &Form;
+  FEditVisible = true;
+  auto& label = AddControl<vcl::TLabel>(Form, kValueLabel);
+  label.Caption = std::string();
+  label.Alignment = vcl::TAlignment::taCenter;
+  label.Left = 10;
+  label.Top = 64;
+
+  auto& bar = AddControl<vcl::TTrackBar>(Form, kParamBar);
+  bar.Anchors = kStretchesSideways;
+  bar.Left = 5;
+  bar.Top = 33;
+  bar.Orientation = vcl::TTrackBarOrientation::trHorizontal;
+  bar.Width = Form.Width - 4 * bar.Left;
+  bar.Height = 32;
+  bar.Frequency = 1;
+  bar.Position = 0;
+  bar.SelStart = 0;
+  bar.SelEnd = 0;
+  bar.TabOrder = 3;
+  bar.Min = 0;
+  bar.Max = 100;
+  bar.OnChange = [this](vcl::TObject* Sender) { ParamTrackBarChange(Sender); };
+  bar.TickMarks = vcl::TTickMark::tmBottomRight;
+  bar.TickStyle = vcl::TTickStyle::tsNone;
+
+  auto& box = AddControl<vcl::TComboBox>(Form, kParamBox);
+  std::vector<std::string> names;
+  for (std::int32_t i = 0; i < FNumParams; ++i) names.push_back(GetParamName(i));
+  box.SetItems(names);
+  box.Anchors = kStretchesSideways;
+  box.Left = 4;
+  box.Top = 5;
+  box.Width = Form.Width - 16;
+  box.Height = 21;
+  box.ItemHeight = 13;
+  box.TabOrder = 2;
+  box.OnChange = [this](vcl::TObject* Sender) { ParamComboBoxChange(Sender); };
+  box.Text = std::string();
+  box.ItemIndex = 0;
+  ParamComboBoxChange(nullptr);
+}
+
+void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
+  EditForm = &Form;
+  const std::int32_t column = LabelColumnWidth(Form);
+  for (std::int32_t i = 0; i < FNumParams; ++i) {
+    const std::string number = std::to_string(i);
+    auto& bar = AddControl<vcl::TScrollBar>(Form, kParamBar + number);
+    bar.Anchors = kStretchesSideways;
+    bar.Kind = vcl::TScrollBarKind::sbHorizontal;
+    bar.LargeChange = 10;
+    bar.Height = 16;
+    bar.Top = bar.Height * i + 2;
+    bar.Tag = i;
+    bar.Left = column + 2;
+    bar.Width = Form.Width - bar.Left - 4;
+    bar.Min = 0;
+    bar.Max = 1000;
+    bar.TabOrder = i + 3;
+    bar.Position = rtl::RoundHalfEven(GetParameter(i) * 1000.0);
+    // Assigned after the position, so that building the editor changes no parameter.
+    bar.OnChange = [this](vcl::TObject* Sender) { ParamScrollBarChange(Sender); };
+
+    auto& label = AddControl<vcl::TLabel>(Form, kValueLabel + number);
+    label.Caption = GetParamName(i) + ":";
+    label.Height = 16;
+    label.Alignment = vcl::TAlignment::taCenter;
+    label.Left = 2;
+    label.Top = label.Height * i + 2;
+  }
+  FEditVisible = true;
+}
+
+std::int32_t TVstPlugIn::LabelColumnWidth(vcl::TWinControl& Form) const {
+  vcl::TOwnedPtr<vcl::TLabel> measure(vcl::Create<vcl::TLabel>(nullptr));
+  measure->Parent = &Form;
+  measure->Alignment = vcl::TAlignment::taCenter;
+  std::int32_t widest = 0;
+  for (std::int32_t i = 0; i < FNumParams; ++i)
+    widest = std::max(widest, measure->TextWidth(GetParamName(i) + ":_"));
+  return widest;
+}
+
+void TVstPlugIn::ParamTrackBarChange(vcl::TObject* Sender) {
+  auto* box = Named<vcl::TComboBox>(EditForm, kParamBox);
+  auto* label = Named<vcl::TLabel>(EditForm, kValueLabel);
+  auto* bar = dynamic_cast<vcl::TTrackBar*>(Sender);
+  if (!box || !label || !bar) return;
+  const std::int32_t i = box->ItemIndex;
+  if (i < 0 || i >= FNumParams) return;
+  SetParameter(i, static_cast<float>(bar->Position * 0.01));
+  label->Caption = "Value: " + GetParamDisplay(i) + GetParamLabel(i);
+}
+
+void TVstPlugIn::ParamComboBoxChange(vcl::TObject*) {
+  try {
+    auto* bar = Named<vcl::TTrackBar>(EditForm, kParamBar);
+    auto* box = Named<vcl::TComboBox>(EditForm, kParamBox);
+    if (!bar || !box) return;
+    const std::int32_t i = box->ItemIndex;
+    if (i >= 0 && i < FNumParams) bar->Position = rtl::RoundHalfEven(GetParameter(i) * 100.0);
+  } catch (...) {
+  }
+}
+
+void TVstPlugIn::ParamScrollBarChange(vcl::TObject* Sender) {
+  auto* bar = dynamic_cast<vcl::TScrollBar*>(Sender);
+  if (!bar) throw rtl::Exception("Invalid class typecast");
+  try {
+    SetParameter(bar->Tag, static_cast<float>(bar->Position * 0.001));
+  } catch (...) {
+  }
+}
 
 void TVstPlugIn::CloseEdit() {
   if (!Effect) return;
   if (OnCloseEdit) OnCloseEdit(this);
-  if (EffectOptions().Contains(TEffFlag::effFlagsHasEditor)) EditClose();
+  if (EffectOptions().Contains(TEffFlag::effFlagsHasEditor))
+    EditClose();
+  else
+    FreeBuiltInEditor();
   FEditVisible = false;
+}
+
+void TVstPlugIn::FreeBuiltInEditor() {
+  if (!EditForm) return;
+  if (FGUIStyle == TGUIStyle::gsOld) {
+    for (const char* name : {kParamBox, kParamBar, kValueLabel})
+      vcl::Free(EditForm->FindComponent(name));
+  } else {
+    FreeNumbered(*EditForm, kParamBar);
+    FreeNumbered(*EditForm, kValueLabel);
+  }
 }

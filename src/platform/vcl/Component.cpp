@@ -22,6 +22,15 @@ const TClass& TComponent::StaticClass() {
   return info;
 }
 
+void TComponent::SetName(std::string name) {
+  if (owner_ && !name.empty()) {
+    const TComponent* other = owner_->FindComponent(name);
+    if (other && other != this)
+      throw EComponentError("A component named " + name + " already exists");
+  }
+  name_ = std::move(name);
+}
+
 TComponent* TComponent::Components(int index) const {
   CheckListIndex(index, ComponentCount());
   return components_[index];

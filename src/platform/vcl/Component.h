@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/rtl/exception.h"
 #include "platform/vcl/Persistent.h"
+
+#include <cstdint>
 
 #include <string>
 #include <string_view>
@@ -9,6 +12,12 @@
 namespace vcl {
 
 class TFormReader;
+
+// A name that another component of the same owner already has.
+class EComponentError : public rtl::Exception {
+public:
+  using rtl::Exception::Exception;
+};
 
 // A named object with an owner. The owner frees what it owns when it is freed itself; a
 // component freed on its own leaves its owner's list.
@@ -22,7 +31,10 @@ public:
 
   TComponent* Owner() const { return owner_; }
   const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // Raises EComponentError when the owner already has a component of that name.
+  void SetName(std::string name);
+  // Free for the program's own use.
+  std::int32_t Tag = 0;
 
   int ComponentCount() const { return static_cast<int>(components_.size()); }
   TComponent* Components(int index) const;

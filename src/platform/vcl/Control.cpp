@@ -1,9 +1,18 @@
 #include "platform/vcl/Control.h"
 
+#include "platform/vcl/EnumNames.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/WinControl.h"
 
 namespace vcl {
+
+template <>
+struct TEnumNames<TAnchorKind> {
+  static std::optional<TAnchorKind> FromName(std::string_view name) {
+    return EnumFromName<TAnchorKind>(
+        std::array<std::string_view, 4>{"akLeft", "akTop", "akRight", "akBottom"}, name);
+  }
+};
 
 template <>
 struct TEnumNames<TAlign> {
@@ -28,6 +37,7 @@ const TClass& TControl::StaticClass() {
                                Property("Height", &TControl::SetHeight),
                                Property("Visible", &TControl::SetVisible),
                                Property("Align", &TControl::SetAlign),
+                               Property("Anchors", &TControl::SetAnchors),
                            }};
   return info;
 }
@@ -35,6 +45,7 @@ const TClass& TControl::StaticClass() {
 void TControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                          std::int32_t height) {
   bounds_ = {left, top, width, height};
+  RememberParentSize();
   RequestAlign();
 }
 
@@ -53,6 +64,7 @@ void TControl::SetParent(TWinControl* parent) {
   if (parent_) parent_->RemoveControl(*this);
   parent_ = parent;
   if (parent_) parent_->InsertControl(*this);
+  RememberParentSize();
   RequestAlign();
 }
 
@@ -96,6 +108,35 @@ void TControl::SetClientHeight(std::int32_t value) {
 void TControl::SetAlign(TAlign align) {
   align_ = align;
   RequestAlign();
+}
+
+void TControl::SetAnchors(TAnchors anchors) {
+  anchors_ = anchors;
+  RememberParentSize();
+}
+
+void TControl::RememberParentSize() {
+  parentSizeWhenPlaced_ = parent_ ? parent_->ClientSize() : os::WindowSize{-1, -1};
+}
+
+void TControl::FollowAnchors(os::WindowSize parentClient) {
+  if (parentSizeWhenPlaced_.width < 0 || parentClient == parentSizeWhenPlaced_) return;
+  const std::int32_t dx = parentClient.width - parentSizeWhenPlaced_.width;
+  const std::int32_t dy = parentClient.height - parentSizeWhenPlaced_.height;
+  os::WindowRect r = BoundsRect();
+  if (anchors_.Contains(TAnchorKind::akRight)) {
+    if (anchors_.Contains(TAnchorKind::akLeft))
+      r.width += dx;
+    else
+      r.left += dx;
+  }
+  if (anchors_.Contains(TAnchorKind::akBottom)) {
+    if (anchors_.Contains(TAnchorKind::akTop))
+      r.height += dy;
+    else
+      r.top += dy;
+  }
+  SetBounds(r.left, r.top, r.width, r.height);
 }
 
 void TControl::RequestAlign() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/os/window.h"
+#include "platform/rtl/enum_set.h"
 #include "platform/rtl/exception.h"
 #include "platform/vcl/Component.h"
 #include "platform/vcl/Property.h"
@@ -12,6 +13,9 @@ namespace vcl {
 class TWinControl;
 
 enum class TAlign { alNone, alClient };
+// The edges of its parent whose distance a control keeps when the parent changes its size.
+enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = rtl::EnumSet<TAnchorKind>;
 
 // A request that the control's state does not allow.
 class EInvalidOperation : public rtl::Exception {
@@ -53,6 +57,8 @@ public:
   void SetClientHeight(std::int32_t value);
   TAlign GetAlign() const { return align_; }
   void SetAlign(TAlign align);
+  TAnchors GetAnchors() const { return anchors_; }
+  void SetAnchors(TAnchors anchors);
 
   TProperty<TControl, TWinControl*, &TControl::GetParent, &TControl::SetParent> Parent{*this};
   TProperty<TControl, bool, &TControl::GetVisible, &TControl::SetVisible> Visible{*this};
@@ -65,6 +71,7 @@ public:
   TProperty<TControl, std::int32_t, &TControl::GetClientHeight, &TControl::SetClientHeight>
       ClientHeight{*this};
   TProperty<TControl, TAlign, &TControl::GetAlign, &TControl::SetAlign> Align{*this};
+  TProperty<TControl, TAnchors, &TControl::GetAnchors, &TControl::SetAnchors> Anchors{*this};
 
 protected:
   virtual os::WindowRect BoundsRect() const { return bounds_; }
@@ -72,6 +79,9 @@ protected:
   virtual void VisibleChanged() {}
   // Lets the parent place a control that it aligns.
   void RequestAlign();
+  // Moves or stretches the control by as much as its parent's client area has changed since
+  // the control was last placed, along the edges it is anchored to.
+  void FollowAnchors(os::WindowSize parentClient);
 
   os::WindowRect bounds_;
   bool visible_ = true;
@@ -79,8 +89,12 @@ protected:
 private:
   friend class TWinControl;
 
+  void RememberParentSize();
+
   TWinControl* parent_ = nullptr;
   TAlign align_ = TAlign::alNone;
+  TAnchors anchors_{TAnchorKind::akLeft, TAnchorKind::akTop};
+  os::WindowSize parentSizeWhenPlaced_{-1, -1};
 };
 
 } // namespace vcl

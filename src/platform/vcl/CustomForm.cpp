@@ -1,9 +1,14 @@
 #include "platform/vcl/CustomForm.h"
 
+#include "platform/os/window_appearance.h"
+#include "platform/resources/resource.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/EnumNames.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/ScopedValue.h"
+#include "platform/vcl/StdControls.h"
+#include "platform/vcl/Streams.h"
 #include "platform/vcl/Timer.h"
 
 namespace vcl {
@@ -14,6 +19,10 @@ void RegisterStandardClasses() {
   static const bool registered = [] {
     RegisterClass<TPanel>();
     RegisterClass<TTimer>();
+    RegisterClass<TLabel>();
+    RegisterClass<TTrackBar>();
+    RegisterClass<TComboBox>();
+    RegisterClass<TScrollBar>();
     return true;
   }();
   (void)registered;
@@ -45,6 +54,15 @@ struct TEnumNames<TPosition> {
   }
 };
 
+template <>
+struct TEnumNames<TBorderIcon> {
+  static std::optional<TBorderIcon> FromName(std::string_view name) {
+    return EnumFromName<TBorderIcon>(
+        std::array<std::string_view, 4>{"biSystemMenu", "biMinimize", "biMaximize", "biHelp"},
+        name);
+  }
+};
+
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
   visible_ = false;
 }
@@ -56,10 +74,22 @@ const TClass& TCustomForm::StaticClass() {
                                Property("Caption", &TCustomForm::SetCaption),
                                Property("BorderStyle", &TCustomForm::SetBorderStyle),
                                Property("Position", &TCustomForm::SetPosition),
+                               Property("BorderIcons", &TCustomForm::BorderIcons),
+                               Property("ShowHint", &TCustomForm::ShowHint),
+                               Property("Icon", &TCustomForm::SetIcon),
                                Property("ClientWidth", &TCustomForm::ReadClientWidth),
                                Property("ClientHeight", &TCustomForm::ReadClientHeight),
                                Property("OldCreateOrder", &TCustomForm::OldCreateOrder),
                                Property("OnCreate", &TCustomForm::OnCreate),
+                               Property("Color", &TCustomForm::SetColorValue),
+                               Property("Font.Charset", &TCustomForm::Font, &TFont::SetCharset),
+                               Property("Font.Color", &TCustomForm::Font, &TFont::SetColorValue),
+                               Property("Font.Height", &TCustomForm::Font, &TFont::SetHeight),
+                               Property("Font.Name", &TCustomForm::Font, &TFont::SetName),
+                               Property("Font.Style", &TCustomForm::Font, &TFont::SetStyle),
+                               Property("Scaled", &TCustomForm::Scaled),
+                               Property("PixelsPerInch", &TCustomForm::PixelsPerInch),
+                               Property("TextHeight", &TCustomForm::TextHeight),
                            }};
   return info;
 }
@@ -79,6 +109,28 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return;
   borderStyle_ = style;
   RecreateWnd();
+}
+
+void TCustomForm::SetIcon(const std::string& resourceName) {
+  if (!res::FindResourceData(resourceName, res::kRawData))
+    throw EResNotFound("Resource " + resourceName + " not found");
+  icon_ = resourceName;
+  if (HandleAllocated()) ShowIcon(Handle());
+}
+
+void TCustomForm::ShowIcon(os::WindowHandle window) const {
+  if (icon_.empty()) return;
+  if (const auto file = res::FindResourceData(icon_, res::kRawData))
+    os::SetWindowIcon(window, *file);
+}
+
+os::WindowHandle TCustomForm::CreateWindowHandle(const os::WindowParams& params,
+                                                 os::WindowClient* client) {
+  const os::WindowHandle window = TWinControl::CreateWindowHandle(params, client);
+  if (!window) return window;
+  os::SetWindowColor(window, Color);
+  ShowIcon(window);
+  return window;
 }
 
 void TCustomForm::ReadState(TFormReader& reader) {

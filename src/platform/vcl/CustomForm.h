@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/vcl/Events.h"
+#include "platform/vcl/Graphics.h"
 #include "platform/vcl/WinControl.h"
 
 #include <string>
@@ -9,6 +10,8 @@ namespace vcl {
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TPosition { poDesigned, poScreenCenter };
+enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = rtl::EnumSet<TBorderIcon>;
 
 // A window of its own: top-level (owned by the window that CreateParams names), or a child
 // when it is given a Parent or a ParentWindow. Created hidden; closing it hides it.
@@ -38,12 +41,28 @@ public:
   TProperty<TCustomForm, TPosition, &TCustomForm::GetPosition, &TCustomForm::SetPosition> Position{
       *this};
 
+  // The form's own colour and font; the controls on it draw their own.
+  TFont& Font() { return font_; }
+  TColor Color = clBtnFace;
+  void SetColorValue(const TFormValue& value) { Color = ColorFromFormValue(value); }
+  // The design-time scale: kept as the description gives it, the form is never rescaled.
+  bool Scaled = true;
+  std::int32_t PixelsPerInch = 96;
+  std::int32_t TextHeight = 13;
+
   // Not owned: a control of the form, or nil.
   TWinControl* ActiveControl = nullptr;
   // With the old order OnCreate fires right after the form description is read, otherwise
   // once construction is complete; in this library both come at the same point.
   bool OldCreateOrder = false;
   TNotifyEvent OnCreate;
+  // The caption's buttons; a dialog frame has only the system menu whatever these say.
+  TBorderIcons BorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize,
+                           TBorderIcon::biMaximize};
+  // No control of the class library shows hints; kept as the description gives it.
+  bool ShowHint = false;
+  // The icon of the caption: the name of an embedded icon file, shown once the window exists.
+  void SetIcon(const std::string& resourceName);
 
   void ReadState(TFormReader& reader) override;
 
@@ -54,6 +73,8 @@ protected:
   bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                std::intptr_t& result) override;
   void VisibleChanged() override;
+  os::WindowHandle CreateWindowHandle(const os::WindowParams& params,
+                                      os::WindowClient* client) override;
   // OnCreate, with its failure handed to the application.
   void DoCreate();
 
@@ -64,11 +85,14 @@ private:
   void ReadClientWidth(std::int32_t value);
   void ReadClientHeight(std::int32_t value);
   void PlaceOnFirstShow();
+  void ShowIcon(os::WindowHandle window) const;
 
   std::string caption_;
+  TFont font_;
   TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TPosition position_ = TPosition::poDesigned;
   bool placed_ = false;
+  std::string icon_;
   bool reading_ = false;
   os::WindowSize pendingClientSize_{-1, -1};
 };

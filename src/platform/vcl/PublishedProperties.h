@@ -4,6 +4,7 @@
 //
 //   Property("Min", &TItem::Min)                  a field, set directly
 //   Property("DisplayName", &TItem::SetDisplayName)   a setter
+//   Property("Font.Name", &TForm::Font, &TFont::SetName)  a setter of a held object
 //   CollectionProperty("Programs", &TModule::Programs)  a collection, read item by item
 //   Method("VSTModuleOpen", &TModule::VSTModuleOpen)
 //
@@ -59,7 +60,9 @@ E EnumValue(const std::string& name) {
 
 template <class V>
 V Convert(const TFormValue& value, TFormReader& reader) {
-  if constexpr (std::is_same_v<V, bool>) {
+  if constexpr (std::is_same_v<V, TFormValue>) {
+    return value; // for setters that read the value themselves
+  } else if constexpr (std::is_same_v<V, bool>) {
     return value.AsBoolean();
   } else if constexpr (std::is_same_v<V, std::int32_t>) {
     return value.AsInteger();
@@ -94,6 +97,15 @@ template <class T, class V>
 TPropertyInfo Property(std::string_view name, V T::*field) {
   return {name, [field](TObject& instance, const TFormValue& value, TFormReader& reader) {
             static_cast<T&>(instance).*field = detail::Convert<V>(value, reader);
+          }};
+}
+
+// A property of an object that the instance holds ("Font.Name").
+template <class T, class H, class V>
+TPropertyInfo Property(std::string_view name, H& (T::*held)(), void (H::*setter)(V)) {
+  return {name, [held, setter](TObject& instance, const TFormValue& value, TFormReader& reader) {
+            ((static_cast<T&>(instance).*held)().*
+             setter)(detail::Convert<std::remove_cvref_t<V>>(value, reader));
           }};
 }
 

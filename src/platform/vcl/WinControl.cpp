@@ -1,8 +1,10 @@
 #include "platform/vcl/WinControl.h"
 
+#include "platform/os/system_control.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/CustomForm.h"
 #include "platform/vcl/ListError.h"
+#include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/ScopedValue.h"
 
 #include <algorithm>
@@ -15,7 +17,8 @@ TWinControl::~TWinControl() {
 }
 
 const TClass& TWinControl::StaticClass() {
-  static const TClass info{"TWinControl", &TControl::StaticClass()};
+  static const TClass info{
+      "TWinControl", &TControl::StaticClass(), {Property("TabOrder", &TWinControl::TabOrder)}};
   return info;
 }
 
@@ -62,11 +65,16 @@ void TWinControl::CreateHandle() {
                                 params.Border,
                                 params.Child,
                                 params.WndParent};
-  handle_ = os::CreateControlWindow(window, this);
+  handle_ = CreateWindowHandle(window, this);
   if (!handle_) throw EInvalidOperation("Error creating window");
   for (TControl* control : controls_)
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->UpdateShowing();
   if (visible_) os::ShowControlWindow(handle_, true);
+}
+
+os::WindowHandle TWinControl::CreateWindowHandle(const os::WindowParams& params,
+                                                 os::WindowClient* client) {
+  return os::CreateControlWindow(params, client);
 }
 
 void TWinControl::CreateParams(TCreateParams& params) {
@@ -99,6 +107,7 @@ void TWinControl::SetBounds(std::int32_t left, std::int32_t top, std::int32_t wi
                             std::int32_t height) {
   bounds_ = {left, top, width, height};
   if (OwnsWindow()) os::SetWindowBounds(handle_, bounds_);
+  RememberParentSize();
   AlignControls();
   RequestAlign();
 }
@@ -143,7 +152,8 @@ void TWinControl::SetFocus() {
   if (visible_) os::FocusWindow(Handle());
 }
 
-bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t, std::intptr_t, std::intptr_t&) {
+bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+                          std::intptr_t& result) {
   switch (message) {
   case os::kWmPaint:
     Paint();
@@ -151,6 +161,14 @@ bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t, std::intptr_t, 
   case os::kWmSize:
     AlignControls();
     return false;
+  // A system control's notification goes back to the control it came from.
+  case os::kWmCommand:
+  case os::kWmHScroll:
+  case os::kWmVScroll:
+    if (!lParam) return false;
+    result = os::SendWindowMessage(reinterpret_cast<os::WindowHandle>(lParam),
+                                   os::kCnBase + message, wParam, lParam);
+    return true;
   default:
     return false;
   }
@@ -185,9 +203,12 @@ void TWinControl::AlignControls() {
   if (aligning_) return;
   const TScopedValue<bool> aligning(aligning_, true);
   const os::WindowSize client = ClientSize();
-  for (TControl* control : controls_)
+  for (TControl* control : controls_) {
     if (control->GetAlign() == TAlign::alClient)
       control->SetBounds(0, 0, client.width, client.height);
+    else
+      control->FollowAnchors(client);
+  }
 }
 
 TCustomForm* GetParentForm(TControl& control) {

@@ -50,6 +50,8 @@ public:
   void SetParent(TWinControl* parent) override;
   // Makes this the active control of its form and gives it the keyboard focus when shown.
   void SetFocus();
+  // The control's place in its parent's order of keyboard focus; kept as it is given.
+  std::int32_t TabOrder = -1;
 
   // A window outside the class library to be the parent, for a control without Parent.
   os::WindowHandle GetParentWindow() const { return parentWindow_; }
@@ -67,6 +69,9 @@ protected:
   virtual bool WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                        std::intptr_t& result);
   virtual void Paint() {}
+  // Makes the control's window; controls that wrap a window of the system override it.
+  virtual os::WindowHandle CreateWindowHandle(const os::WindowParams& params,
+                                              os::WindowClient* client);
   void RecreateWnd();
   // Creates the window when the control is to be seen, and shows or hides it.
   void UpdateShowing();

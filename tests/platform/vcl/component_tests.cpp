@@ -95,4 +95,17 @@ TEST(Component, ClassInformationNamesTheClassAndItsAncestors) {
   EXPECT_FALSE(vcl::TPersistent::StaticClass().InheritsFrom(vcl::TComponent::StaticClass()));
 }
 
+TEST(Component, NamesAreFoundThroughTheOwnerAndUniqueWithinIt) {
+  TLog log;
+  vcl::TComponent owner(nullptr);
+  auto* first = new TLoggingComponent(&owner, &log, "ParamBar0");
+  EXPECT_EQ(owner.FindComponent("ParamBar0"), first);
+  EXPECT_EQ(owner.FindComponent("ParamBar1"), nullptr);
+  EXPECT_THROW(TLoggingComponent(&owner, &log, "ParamBar0"), vcl::EComponentError);
+  EXPECT_EQ(owner.ComponentCount(), 1);
+  first->SetName("ParamBar0"); // its own name again is no clash
+  vcl::TComponent other(nullptr);
+  EXPECT_NO_THROW(TLoggingComponent(&other, &log, "ParamBar0"));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/os/window.h"
 
 #include "platform/os/win32/this_module.h"
+#include "platform/os/win32/window_appearance.h"
 
 #include <windows.h>
 
@@ -31,9 +32,18 @@ LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
   WindowClient* client = ClientOf(window);
-  if (message == WM_NCDESTROY) SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    win32::ReleaseAppearance(window);
+  }
   if (!client) return DefWindowProcA(window, message, wParam, lParam);
   LRESULT result = 0;
+  if (message == WM_ERASEBKGND && win32::EraseBackground(window, reinterpret_cast<HDC>(wParam)))
+    return 1;
+  if (message == WM_CTLCOLORSTATIC &&
+      win32::AnswerStaticColors(window, reinterpret_cast<HWND>(lParam),
+                                reinterpret_cast<HDC>(wParam), result))
+    return result;
   if (message == WM_PAINT) {
     PAINTSTRUCT paint;
     const HDC dc = BeginPaint(window, &paint);
