@@ -10,10 +10,13 @@ struct AEffect* TestPluginEntry(TAudioMasterCallback host, const char* entry);
 
 /* Exported under the name main, which C and C++ reserve for a program's own entry: through
    TestPluginMain.def on Windows, through its symbol name elsewhere. */
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#define OLDER_ENTRY_EXPORT
+#else
 struct AEffect* OlderEntry(TAudioMasterCallback host) __asm__("main");
-__attribute__((visibility("default")))
+#define OLDER_ENTRY_EXPORT __attribute__((visibility("default")))
 #endif
-struct AEffect* OlderEntry(TAudioMasterCallback host) {
+
+OLDER_ENTRY_EXPORT struct AEffect* OlderEntry(TAudioMasterCallback host) {
   return TestPluginEntry(host, "main");
 }
