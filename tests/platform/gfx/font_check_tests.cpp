@@ -129,6 +129,20 @@ TEST(FontCheck, CraftedFontsAreRefusedBeforeTheRasteriserReadsThem) {
   }
 }
 
+// The rasteriser reads the outline and the metrics of whatever glyph the map names.
+TEST(FontCheck, CharactersMappedToGlyphsTheFontLacksGetTheMissingGlyph) {
+  Bytes font = EmbeddedFont();
+  const std::size_t map = CharacterMap(font), segments = Get(font, map + 6, 2) / 2;
+  for (std::size_t i = 0; i < segments; ++i) {
+    Put(font, map + 16 + 4 * segments + 2 * i, 2, 30000); // idDelta
+    Put(font, map + 16 + 6 * segments + 2 * i, 2, 0);     // idRangeOffset
+  }
+  const gfx::TFontFace face(font);
+  EXPECT_EQ(face.GlyphIndex(U'A'), 0);
+  EXPECT_EQ(face.AdvanceWidth(40000), face.AdvanceWidth(0));
+  EXPECT_EQ(face.RenderGlyph(-1, 0.1f, 0).Width, face.RenderGlyph(0, 0.1f, 0).Width);
+}
+
 // The box comes from the glyph's header: 65534 units wide and high, drawn at 160 pixels to the
 // em of 1000 units, it would cover 110 million pixels.
 TEST(FontCheck, AGlyphBoxFarBeyondItsEmIsNotRendered) {
