@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ googletest libstb-dev libbenchmark-dev
           g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix binutils-mingw-w64-i686
-          wine wine32 xvfb xauth fonts-dejavu-core python3-fonttools python3-cairo)
+          wine wine32 xvfb xauth fonts-dejavu-core python3-fonttools python3-cairo sox)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

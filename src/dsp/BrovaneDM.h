@@ -113,9 +113,6 @@ public:
 private:
   using TFilterSetter = void (TIIRFilter::*)(float);
 
-  template <class Sample>
-  void ProcessChains(const Sample* const* inputs, Sample* const* outputs,
-                     std::int32_t sampleframes);
   // Applies the setter with the value to the listed filters of every chain, then asks the
   // editor to repaint.
   void RetuneFilters(std::initializer_list<std::size_t> filters, TFilterSetter setter, float value);

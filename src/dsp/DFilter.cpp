@@ -70,10 +70,7 @@ void TIIRFilter::Reset() {
 }
 
 TCoefficients TIIRFilter::TargetCoefficients() const {
-  TCoefficients targets;
-  for (std::size_t i = 0; i < targets.size(); ++i)
-    targets[i] = targetCoefficients_[i].load(std::memory_order_relaxed);
-  return targets;
+  return targets_.Load();
 }
 
 void TIIRFilter::SetTargets(const TBiquad& biquad) {
@@ -81,10 +78,26 @@ void TIIRFilter::SetTargets(const TBiquad& biquad) {
   // The glide blends the coefficients in use with the targets; blends of stable sets stay
   // stable, since the region of stable (g1, g2) is convex.
   if (!IsFiniteAndStable(targets)) return;
-  for (std::size_t i = 0; i < targets.size(); ++i)
-    targetCoefficients_[i].store(targets[i], std::memory_order_relaxed);
-  // Release: processing that sees the new version sees these targets.
-  targetsVersion_.fetch_add(1, std::memory_order_release);
+  targets_.Publish(targets);
+}
+
+TIIRFilter::TBlockRun TIIRFilter::BeginBlock() const {
+  TBlockRun run;
+  run.coefficients = coefficients_.values;
+  run.state = state_;
+  run.targetsTaken = targets_.TryRead(run.targets, run.sequence);
+  if (!run.targetsTaken) run.targets = run.coefficients;
+  run.settled = SameBits(run.coefficients, run.targets);
+  return run;
+}
+
+void TIIRFilter::EndBlock(const TBlockRun& run) {
+  coefficients_.values = run.coefficients;
+  state_ = run.state;
+  if (run.targetsTaken && SameBits(run.coefficients, run.targets))
+    coefficients_.SettleOn(run.sequence);
+  else
+    coefficients_.settled = false;
 }
 
 void TIIRFilter::CalculateW0() {

@@ -4,6 +4,7 @@
 // the coefficient glide, copies between filters, state saving and the magnitude response.
 
 #include "dsp/DFilterCoefficients.h"
+#include "dsp/DFilterTargets.h"
 
 #include <array>
 #include <atomic>
@@ -19,8 +20,8 @@ enum class TFilterKind : std::uint8_t { fkNone, fkPeak, fkLowShelf, fkHighShelf 
 
 // Threads: the setters (one thread at a time) write the settings, the derived values and the
 // target coefficients; the processing routines, on the audio thread, read the targets and own
-// the coefficients in use and the state. The targets are relaxed atomics published by a version
-// count (release and acquire), so a new target is taken over at the next sample without a lock.
+// the coefficients in use and the state. The targets are published as whole sets, so a new set
+// is taken over at the next sample (or block) without a lock.
 // Copies, Assign, Reset and SetFrequencyGainBandwidth also write the coefficients in use or the
 // state: call them while the filter is not processing.
 class TIIRFilter {
@@ -45,6 +46,22 @@ public:
   // One biquad step with coefficients that do not move.
   double ProcessSample(double input) { return Step(input); }
   void ResetStates() { state_ = {0, 0}; }
+
+  // A block processed outside the filter (the effect's channels two at a time): the coefficients
+  // in use and the state, and the targets taken once for the whole block.
+  struct TBlockRun {
+    TCoefficients coefficients;
+    TCoefficients targets;
+    std::array<double, 2> state;
+    std::uint32_t sequence;
+    // No set could be read (one was being written): the coefficients stay for this block.
+    bool targetsTaken;
+    // The coefficients are the targets: the block needs no glide.
+    bool settled;
+  };
+  TBlockRun BeginBlock() const;
+  // Takes the coefficients and the state back.
+  void EndBlock(const TBlockRun& run);
   void SaveStates() { savedState_ = state_; }
   void RestoreStates() { state_ = savedState_; }
 
@@ -129,12 +146,10 @@ private:
   };
 
   // One glide step, or none when the coefficients have reached the targets.
-  void Glide(std::uint32_t version);
+  void Glide();
 
   TCoefficientsInUse coefficients_;
-  std::array<std::atomic<float>, 5> targetCoefficients_{};
-  // Counts the sets of targets stored; released after each set.
-  std::atomic<std::uint32_t> targetsVersion_ = 0;
+  TPublishedCoefficients targets_;
   std::array<double, 2> state_{};
   std::array<double, 2> savedState_{};
 };
@@ -161,25 +176,19 @@ inline double TIIRFilter::Step(double input) {
 
 inline double TIIRFilter::ProcessSampleGliding(double input) {
   const double y = Step(input);
-  // Acquire: the targets read after this are at least those stored before the version.
-  const std::uint32_t version = targetsVersion_.load(std::memory_order_acquire);
-  if (!coefficients_.IsSettledOn(version)) Glide(version);
+  if (!coefficients_.IsSettledOn(targets_.Sequence())) Glide();
   return y;
 }
 
-inline void TIIRFilter::Glide(std::uint32_t version) {
+inline void TIIRFilter::Glide() {
   TCoefficients targets;
-  std::uint32_t differing = 0;
-#pragma GCC unroll 5
-  for (std::size_t i = 0; i < targets.size(); ++i) {
-    targets[i] = targetCoefficients_[i].load(std::memory_order_relaxed);
-    differing |= std::bit_cast<std::uint32_t>(targets[i]) ^
-                 std::bit_cast<std::uint32_t>(coefficients_.values[i]);
-  }
+  std::uint32_t sequence;
+  // A set being written is taken over at the next sample.
+  if (!targets_.TryRead(targets, sequence)) return;
   // A glide step onto a coefficient equal to its target, bit for bit, gives that same value
   // back: from here on the filter skips the glide until the targets change.
-  if (differing == 0) {
-    coefficients_.SettleOn(version);
+  if (SameBits(targets, coefficients_.values)) {
+    coefficients_.SettleOn(sequence);
     return;
   }
   // The weight on the target is 0.9999: a new target is taken over within one sample.

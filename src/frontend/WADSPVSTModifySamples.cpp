@@ -2,6 +2,16 @@
 #include "frontend/WADSPVSTForm.h"
 #include "frontend/WADSPVSTSamples.h"
 
+namespace {
+
+// Guarded by the process lock; kept for the library's life so that blocks reuse them.
+TWinampBlockBuffers& BlockBuffers() {
+  static TWinampBlockBuffers buffers;
+  return buffers;
+}
+
+} // namespace
+
 // A block that cannot be processed passes unchanged; no failure reaches Winamp.
 std::int32_t WINAMP_DSP_CALL ModifySamples(winampDSPModule* module, void* samples,
                                            std::int32_t sampleFrames, std::int32_t bitsPerSample,
@@ -16,7 +26,8 @@ std::int32_t WINAMP_DSP_CALL ModifySamples(winampDSPModule* module, void* sample
     if (!host || host->VstPlugIns().Count() < 1) return sampleFrames;
     TVstPlugIn& slot = host->GetVstPlugIn(0);
     if (!slot.Active()) return sampleFrames;
-    ProcessWinampBlock(slot, samples, sampleFrames, bitsPerSample, channels, sampleRate);
+    ProcessWinampBlock(slot, BlockBuffers(), samples, sampleFrames, bitsPerSample, channels,
+                       sampleRate);
   } catch (...) {
   }
   return sampleFrames;

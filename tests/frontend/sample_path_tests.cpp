@@ -8,6 +8,7 @@
 #include "framework/DVSTOpcodes.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,19 @@ const std::vector<BlockCase> kBlockCases = {
      2.0f,
      {16384, -16384, 32767, -32768},
      {28299, -28299, 32767, -32767}},
-    {"EightBitsAreSignedBytes", 8, 2, 1.0f, {-128, 127}, {-110, 109}},
-    {"EightBitsNeverWriteMinus128", 8, 2, 2.0f, {-128, 127, 64, 0}, {-127, 127, 110, 0}},
+    // Unsigned bytes with silence at 0x80: 0x00 reads as -1, 0xFF as 0.9921875.
+    {"EightBitsAreUnsignedWithSilenceAt0x80",
+     8,
+     2,
+     1.0f,
+     {0x80, 0x80, 0x00, 0xFF, 0x81, 0x7F},
+     {0x80, 0x80, 18, 237, 0x81, 0x7F}},
+    {"EightBitsClipToOneAnd255NeverZero",
+     8,
+     2,
+     2.0f,
+     {0x00, 0xFF, 0xC0, 0x80},
+     {1, 255, 238, 0x80}},
     {"TwentyFourBitsCarryTheSignInTheThirdByte",
      24,
      2,
@@ -67,6 +79,21 @@ const std::vector<BlockCase> kBlockCases = {
      2.0f,
      {-8388608, 8388607},
      {-8388607, 8388607}},
+    // Values the clipper's approximation cannot take: silence for no number, full scale beyond.
+    {"NotANumberIsSilence",
+     16,
+     2,
+     std::numeric_limits<float>::quiet_NaN(),
+     {16384, -16384},
+     {0, 0}},
+    {"InfinitiesAreFullScale",
+     16,
+     2,
+     std::numeric_limits<float>::infinity(),
+     {16384, -16384},
+     {32767, -32767}},
+    {"HugeValuesAreFullScale", 16, 2, 2e30f, {16384, -16384}, {32767, -32767}},
+    {"FullScaleFrom1Point2049", 16, 2, 2.4098f, {16384, -16384}, {32767, -32767}},
     {"MonoWritesBackItsOneChannel", 16, 1, 2.0f, {16384, -16384}, {28299, -28299}},
     // Only the first two channels reach the two-channel effect.
     {"SixChannelsBeyondTheEffectsPassTheClipperAlone",
@@ -100,6 +127,19 @@ TEST_P(BlockConversion, WritesTheClippedResultAtTheBlocksWidth) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, BlockConversion, ::testing::ValuesIn(kBlockCases),
                          [](const auto& testCase) { return testCase.param.name; });
+
+// The buffers are kept from block to block: a mono block after a louder, longer stereo one
+// still gives the effect a silent second channel and the right frames.
+TEST_F(SamplePath, KeptBuffersStartEveryBlockAfresh) {
+  std::vector<std::uint8_t> stereo = EncodeSamples(std::vector<std::int32_t>(64, 16384), 16);
+  Modify(stereo, 32, 16, 2);
+  Gain.SecondInputSilent = true;
+  std::vector<std::uint8_t> mono = EncodeSamples({100, -100, 100}, 16);
+  EXPECT_EQ(Modify(mono, 3, 16, 1), 3);
+  EXPECT_EQ(mono, EncodeSamples({95, -95, 95}, 16));
+  EXPECT_TRUE(Gain.SecondInputSilent);
+  EXPECT_EQ(Gain.ProcessedFrames, (std::vector<std::int32_t>{32, 3}));
+}
 
 TEST_F(SamplePath, LeavesOtherWidthsAloneAndTellsThePlugInNothing) {
   std::vector<std::uint8_t> block = EncodeSamples({0x7FFFFFFF, -2, 12345, 0}, 32);

@@ -16,7 +16,8 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 void Append(Bytes& bytes, std::initializer_list<std::uint8_t> more) {
-  bytes.insert(bytes.end(), more);
+  // Byte by byte: GCC 12 at -O3 reports a range insert from a short list as out of bounds.
+  for (const std::uint8_t byte : more) bytes.push_back(byte);
 }
 
 void AppendText(Bytes& bytes, const std::string& text, std::size_t size) {
