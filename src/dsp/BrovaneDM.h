@@ -17,7 +17,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -111,11 +110,11 @@ public:
                                                                     std::string& PreDefined);
 
 private:
-  using TFilterSetter = void (TIIRFilter::*)(float);
-
-  // Applies the setter with the value to the listed filters of every chain, then asks the
-  // editor to repaint.
-  void RetuneFilters(std::initializer_list<std::size_t> filters, TFilterSetter setter, float value);
+  // Retunes the filters that the parameter drives on every chain, then asks the editor to
+  // repaint.
+  void RetuneFilters(std::int32_t parameter, float value);
+  // Refuses a value from which a filter or the gain target would get no finite setting.
+  bool AcceptsParameterValue(std::int32_t Index, float Value) override;
   // The open editor form, when it is one of this effect's.
   TBrovaneEditorView* EditorView() const;
   void RepaintEditor();

@@ -16,16 +16,6 @@ std::string ControllerValueName(std::int32_t index) {
   return "CC Parameter " + std::to_string(index);
 }
 
-// A value that is missing or holds no integer assigns no controller.
-std::int32_t StoredController(const vcl::TRegistry& registry, const std::string& name) {
-  if (!registry.ValueExists(name)) return kNoController;
-  try {
-    return registry.ReadInteger(name);
-  } catch (const vcl::ERegistryException&) {
-    return kNoController;
-  }
-}
-
 } // namespace
 
 // A key that is missing, or that refuses full access, leaves every controller at -1.
@@ -34,7 +24,9 @@ void TBrovaneDataModule::VSTModuleCreate(vcl::TObject*) {
   registry.RootKey = os::RegistryHive::LocalMachine;
   if (!registry.OpenKey(kControllerMapKey, false)) return;
   for (std::int32_t i = 0; i < ParameterProperties().Count(); ++i)
-    ParameterProperties().Items(i).CC = StoredController(registry, ControllerValueName(i));
+    // A value that is missing or holds no integer assigns no controller.
+    ParameterProperties().Items(i).CC =
+        vcl::StoredInteger(registry, ControllerValueName(i)).value_or(kNoController);
 }
 
 // Every value is written, changed or not; a failing write raises and ends the writing.

@@ -74,11 +74,20 @@ TCoefficients TIIRFilter::TargetCoefficients() const {
 }
 
 void TIIRFilter::SetTargets(const TBiquad& biquad) {
-  const TCoefficients targets = RoundToSingle(biquad);
+  const TCoefficients requested = RoundToSingle(biquad);
+  if (probedTargets_) {
+    *probedTargets_ = requested;
+    return;
+  }
   // The glide blends the coefficients in use with the targets; blends of stable sets stay
   // stable, since the region of stable (g1, g2) is convex.
-  if (!IsFiniteAndStable(targets)) return;
-  targets_.Publish(targets);
+  const std::optional<TCoefficients> sound = SoundTargets(requested);
+  if (triedTargets_) {
+    *triedTargets_ = sound;
+    return;
+  }
+  if (!sound) return;
+  targets_.Publish(*sound);
 }
 
 TIIRFilter::TBlockRun TIIRFilter::BeginBlock() const {

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,9 @@ public:
   void SetFrequencyGainBandwidth(float frequency, float gain, float bandwidth);
   void Reset();
   void SetKind(TFilterKind kind) { kind_ = kind; }
+  // Whether the setter with the value would give sound targets (at that or a lower frequency);
+  // the filter is left as it was.
+  bool AcceptsSetting(void (TIIRFilter::*setter)(float), float value);
 
   // Recomputes the target coefficients from the settings; each kind has its own formula.
   virtual void CalculateCoefficients() = 0;
@@ -103,8 +107,10 @@ protected:
   explicit TIIRFilter(std::int32_t tag);
 
   void SetFilterName(std::string name) { filterName_ = std::move(name); }
-  // Rounds to single precision; a set that is not finite or not stable (the formulas overflow
-  // near the Nyquist frequency) leaves the previous targets in force.
+  // Rounds to single precision. A set that is not finite or not stable (the formulas overflow
+  // near the Nyquist frequency) gives way to the kind's set at the highest frequency below
+  // whose set is sound, so that the targets follow the settings whatever came before; only when
+  // no frequency gives one do the previous targets stay in force.
   void SetTargets(const TBiquad& biquad);
 
   float frequency_ = 1000;
@@ -120,6 +126,22 @@ private:
   void CalculateW0();
   void CalculateAlpha();
   double Step(double input);
+
+  // What the setters and the kinds' formulas write.
+  struct TSettings {
+    float frequency, gain, bandwidth;
+    double gainFactor, w0, sinW0, alpha;
+  };
+  TSettings Settings() const;
+  void RestoreSettings(const TSettings& settings);
+  // The requested set when it is sound, else the set of the highest sound frequency below.
+  std::optional<TCoefficients> SoundTargets(const TCoefficients& requested);
+  // The kind's set at another frequency when it is sound; the settings stay as they are.
+  std::optional<TCoefficients> SoundTargetsAt(float frequency);
+  // While set, SetTargets hands its set here instead of publishing it: the kind's own set
+  // (probing a frequency), or the sound set it would publish (trying a setting).
+  TCoefficients* probedTargets_ = nullptr;
+  std::optional<TCoefficients>* triedTargets_ = nullptr;
 
   std::array<double, 4> magnitudeTerms_{};
   float sampleRate_ = 44100;

@@ -17,9 +17,9 @@ public:
   void Publish(const TCoefficients& coefficients) {
     const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
     sequence_.store(sequence + 1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
+    // Release on each value: a reader that sees one of them sees the odd count before it.
     for (std::size_t i = 0; i < values_.size(); ++i)
-      values_[i].store(coefficients[i], std::memory_order_relaxed);
+      values_[i].store(coefficients[i], std::memory_order_release);
     sequence_.store(sequence + 2, std::memory_order_release);
   }
 
@@ -28,9 +28,10 @@ public:
   bool TryRead(TCoefficients& coefficients, std::uint32_t& sequence) const {
     sequence = sequence_.load(std::memory_order_acquire);
     if (sequence & 1u) return false;
+    // Acquire on each value keeps the second look at the count after them (and costs nothing
+    // more than a plain load on x86).
     for (std::size_t i = 0; i < values_.size(); ++i)
-      coefficients[i] = values_[i].load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
+      coefficients[i] = values_[i].load(std::memory_order_acquire);
     return sequence_.load(std::memory_order_relaxed) == sequence;
   }
 

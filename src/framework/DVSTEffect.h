@@ -49,7 +49,7 @@ struct AEffect {
   std::int32_t initialDelay;
   std::int32_t realQualities;
   std::int32_t offQualities;
-  std::int32_t ioRatio;
+  float ioRatio;
   void* object;
   void* user;
   std::int32_t uniqueID;

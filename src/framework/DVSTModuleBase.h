@@ -17,6 +17,7 @@
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/DataModule.h"
 #include "platform/vcl/Streams.h"
+#include "platform/vcl/ThreadScope.h"
 
 #include <array>
 #include <atomic>
@@ -98,8 +99,8 @@ public:
   void SetRealQualities(std::int32_t value) { FEffect.realQualities = value; }
   std::int32_t OffQualities() const { return FEffect.offQualities; }
   void SetOffQualities(std::int32_t value) { FEffect.offQualities = value; }
-  std::int32_t IORatio() const { return FEffect.ioRatio; }
-  void SetIORatio(std::int32_t value) { FEffect.ioRatio = value; }
+  float IORatio() const { return FEffect.ioRatio; }
+  void SetIORatio(float value) { FEffect.ioRatio = value; }
 
   // The collections; the setters copy the given collection's items into the module's own.
   TCustomVstParameterProperties& ParameterProperties() { return *FParameterProperties; }
@@ -110,8 +111,12 @@ public:
   void SetShellPlugins(const TCustomVstShellPlugins& value);
 
   // Parameter values in real units, stored in the current program (or, without programs, in
-  // the module) unless the module works with chunks.
+  // the module) unless the module works with chunks. Any thread may set and read them; a value
+  // that the module does not accept is refused: nothing is stored and nothing fired.
   virtual void SetParameter(std::int32_t Index, float Value);
+  // Whether a value can be used: by default any finite one. A module whose handlers derive
+  // further values from it refuses one that they cannot use.
+  virtual bool AcceptsParameterValue(std::int32_t Index, float Value);
   virtual float GetParameter(std::int32_t Index);
   // Also reports the change to the host, unless the host is setting it itself.
   void SetParameterAutomated(std::int32_t Index, float Value);
@@ -383,11 +388,17 @@ private:
 
   void LoadBankChunk(const std::byte* data, std::int32_t byteSize);
 
-  bool FInSetParameter = false;
+  // Re-entrance guards, each per thread, so that a change on one thread never drops another
+  // thread's: SetParameter's, and the one held while the host's setParameter is served.
+  struct TInSetParameter;
+  struct TServingHostSetParameter;
+  using TSetParameterScope = vcl::TThreadScope<TInSetParameter>;
+  using TServingHostScope = vcl::TThreadScope<TServingHostSetParameter>;
   std::string FAbout;
   // Set by parameter changes on whichever thread makes them, read by the editor's idle.
   std::atomic<bool> FEditorNeedsUpdate = false;
-  std::int32_t FCurrentProgram = -1;
+  // Read by parameter changes on whichever thread makes them.
+  std::atomic<std::int32_t> FCurrentProgram = -1;
   std::unique_ptr<TCustomVstPrograms> FPrograms;
   std::vector<float> FParameterValues;
   std::unique_ptr<vcl::TMemoryStream> FChunkBuffer;
@@ -420,6 +431,5 @@ private:
   std::int32_t FVersionMajor = 1;
   std::int32_t FVersionMinor = 0;
   std::int32_t FVersionRelease = 0;
-  bool FServingHostSetParameter = false;
   std::string FHostProduct;
 };

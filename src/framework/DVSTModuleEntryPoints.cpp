@@ -2,7 +2,6 @@
 // lets an exception unwind into the host: a failing call answers the default.
 
 #include "framework/DVSTModuleBase.h"
-#include "platform/vcl/ScopedValue.h"
 
 #include <cmath>
 
@@ -62,9 +61,9 @@ void VSTCALLBACK TCustomVSTModule::SetParameterProc(AEffect* effect, std::int32_
                                                     float value) {
   TCustomVSTModule* module = ModuleOf(effect);
   // A call made while one is being served (from a handler that reaches the host) is dropped.
-  if (!module || module->FServingHostSetParameter) return;
+  if (!module || TServingHostScope::IsOpen(module)) return;
   try {
-    const vcl::TScopedValue<bool> serving(module->FServingHostSetParameter, true);
+    const TServingHostScope serving(module);
     // A NaN or an infinity would reach the filters and ruin every later sample.
     if (!std::isfinite(value)) return;
     if (module->ParameterAt(index))

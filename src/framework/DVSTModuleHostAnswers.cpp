@@ -32,8 +32,11 @@ bool TCustomVSTModule::String2Parameter(std::int32_t Index, const char* text) {
   const std::optional<double> number = rtl::TryTextToFloat(text);
   // Beyond the single range the value would reach the parameter as an infinity.
   if (!number || !(std::fabs(*number) <= std::numeric_limits<float>::max())) return false;
+  const auto value = static_cast<float>(*number);
+  // A value the module refuses leaves the parameter as it was: the text was not taken.
+  if (Index >= 0 && Index < numParams() && !AcceptsParameterValue(Index, value)) return false;
   try {
-    SetParameterAutomated(Index, static_cast<float>(*number));
+    SetParameterAutomated(Index, value);
     return true;
   } catch (...) {
     return false;

@@ -6,9 +6,14 @@
 #include "framework/DVSTText.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/float_text.h"
-#include "platform/vcl/ScopedValue.h"
+
+#include <atomic>
+#include <cmath>
 
 namespace {
+
+// Values are stored and read on any thread.
+using TStoredValue = std::atomic_ref<float>;
 
 TParameterCurve CurveOf(const TCustomVstParameterProperty& item) {
   return {item.Curve, item.CurveFactor, item.Min, item.Max};
@@ -33,20 +38,35 @@ void TCustomVSTModule::ResizeParameterValues(std::size_t length) {
 }
 
 void TCustomVSTModule::SetParameter(std::int32_t Index, float Value) {
-  // A call from inside a change handler stores nothing and fires nothing.
-  if (FInSetParameter) return;
-  const vcl::TScopedValue<bool> guard(FInSetParameter, true);
+  // A call from inside a change handler on the same thread stores nothing and fires nothing.
+  if (TSetParameterScope::IsOpen(this)) return;
+  const TSetParameterScope guard(this);
   TCustomVstParameterProperty* item = ParameterAt(Index);
   if (!item) throw rtl::Exception("Index out of bounds");
+  if (!AcceptsParameterValue(Index, Value)) return;
   if (IsInChunkMode()) {
     FireParameterChange(*item, Index, Value);
   } else {
     std::vector<float>& values = StoredValues();
     if (static_cast<std::size_t>(Index) >= values.size()) return;
-    values[Index] = Value;
-    FireParameterChange(*item, Index, values[Index]);
+    const TStoredValue stored(values[Index]);
+    stored.store(Value, std::memory_order_relaxed);
+    // The handlers share one copy; what they make of it is stored after each.
+    float value = Value;
+    if (item->OnParameterChange) {
+      item->OnParameterChange(this, Index, value);
+      stored.store(value, std::memory_order_relaxed);
+    }
+    if (OnParameterChange) {
+      OnParameterChange(this, Index, value);
+      stored.store(value, std::memory_order_relaxed);
+    }
   }
   FEditorNeedsUpdate.store(true, std::memory_order_relaxed);
+}
+
+bool TCustomVSTModule::AcceptsParameterValue(std::int32_t, float Value) {
+  return std::isfinite(Value);
 }
 
 void TCustomVSTModule::FireParameterChange(TCustomVstParameterProperty& item, std::int32_t Index,
@@ -61,16 +81,18 @@ float TCustomVSTModule::GetParameter(std::int32_t Index) {
 
 float TCustomVSTModule::CurrentValue(std::int32_t Index) {
   if (IsInChunkMode()) return OnGetChunkParameter ? OnGetChunkParameter(this, Index) : 0;
-  const std::vector<float>& values = StoredValues();
+  std::vector<float>& values = StoredValues();
   if (Index < 0 || static_cast<std::size_t>(Index) >= values.size()) return 0;
-  return values[Index];
+  return TStoredValue(values[Index]).load(std::memory_order_relaxed);
 }
 
 void TCustomVSTModule::SetParameterAutomated(std::int32_t Index, float Value) {
   if (Index >= numParams() || Index >= FParameterProperties->Count()) return;
+  // A refused value is not reported either.
+  if (Index >= 0 && !AcceptsParameterValue(Index, Value)) return;
   SetParameter(Index, Value); // refuses a negative index
   if (FParameterProperties->Items(Index).CanBeAutomated && FAudioMaster &&
-      !FServingHostSetParameter)
+      !TServingHostScope::IsOpen(this))
     HostRequest(audioMasterAutomate, Index, 0, nullptr, ParameterToNormalized(Index, Value));
 }
 

@@ -20,7 +20,8 @@ void TCustomVSTModule::ApplyProgramValues(const TCustomVstProgram& program) {
   const std::size_t count = program.ParameterValues.size();
   try {
     for (std::size_t i = 0; i < count && i < program.ParameterValues.size(); ++i)
-      SetParameter(static_cast<std::int32_t>(i), program.ParameterValues[i]);
+      SetParameter(static_cast<std::int32_t>(i),
+                   program.GetParameter(static_cast<std::int32_t>(i)));
   } catch (...) {
   }
 }

@@ -3,6 +3,8 @@
 #include "framework/DVSTModuleBase.h"
 #include "platform/vcl/PublishedProperties.h"
 
+#include <cmath>
+
 TCustomVstParameterProperty::TCustomVstParameterProperty(TCustomVstParameterProperties& collection)
     : vcl::TCollectionItem(collection),
       FDisplayName("Parameter " + std::to_string(collection.Count())),
@@ -70,20 +72,27 @@ void TCustomVstParameterProperty::AssignTo(vcl::TPersistent* dest) const {
   item->SetDisplayName(FDisplayName);
 }
 
-float TCustomVstParameterProperty::Smooth(float value) {
-  FSmoothStates[0] = static_cast<float>(
-      (static_cast<double>(value) - FSmoothStates[0]) * SmoothingFactor + FSmoothStates[0]);
-  FSmoothStates[1] = static_cast<float>((static_cast<double>(FSmoothStates[0]) - FSmoothStates[1]) *
-                                            SmoothingFactor +
-                                        FSmoothStates[1]);
-  return FSmoothStates[1];
+namespace {
+
+// One step of a one-pole smoother, (value - state) × factor + state, weighted so that a factor
+// of 1 gives the value itself however far the state lies from it.
+float SmoothStep(float state, float value, float factor) {
+  return static_cast<float>(static_cast<double>(value) * factor +
+                            static_cast<double>(state) * (1 - static_cast<double>(factor)));
 }
 
-TCustomVstParameterProperties::TCustomVstParameterProperties(TCustomVSTModule& module)
-    : vcl::TOwnedCollection(module), FVSTModule(&module) {}
+} // namespace
 
-TCustomVstParameterProperties::~TCustomVstParameterProperties() {
-  while (Count() > 0) Delete(0);
+float TCustomVstParameterProperty::Smooth(float value) {
+  const float first =
+      SmoothStep(FSmoothStates[0].load(std::memory_order_relaxed), value, SmoothingFactor);
+  const float smoothed =
+      SmoothStep(FSmoothStates[1].load(std::memory_order_relaxed), first, SmoothingFactor);
+  // A state that is not finite would stay so for good (infinity, then NaN): start again.
+  const bool finite = std::isfinite(first) && std::isfinite(smoothed);
+  FSmoothStates[0].store(finite ? first : 0, std::memory_order_relaxed);
+  FSmoothStates[1].store(finite ? smoothed : 0, std::memory_order_relaxed);
+  return smoothed;
 }
 
 const vcl::TClass& TCustomVstParameterProperties::StaticClass() {
@@ -92,18 +101,6 @@ const vcl::TClass& TCustomVstParameterProperties::StaticClass() {
   return info;
 }
 
-TCustomVstParameterProperty& TCustomVstParameterProperties::Items(int index) const {
-  return static_cast<TCustomVstParameterProperty&>(vcl::TOwnedCollection::Items(index));
-}
-
 void TCustomVstParameterProperties::SetItem(int index, const TCustomVstParameterProperty& item) {
   Items(index).Assign(&item);
-}
-
-TCustomVstParameterProperty& TCustomVstParameterProperties::Add() {
-  return static_cast<TCustomVstParameterProperty&>(vcl::TOwnedCollection::Add());
-}
-
-vcl::TCollectionItem& TCustomVstParameterProperties::CreateItem() {
-  return *new TCustomVstParameterProperty(*this);
 }

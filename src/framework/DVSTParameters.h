@@ -5,8 +5,9 @@
 
 #include "framework/DVSTModuleEvents.h"
 #include "framework/DVSTModuleTypes.h"
-#include "platform/vcl/Collection.h"
+#include "platform/vcl/TypedCollection.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,34 +60,29 @@ public:
   // Copies the display name only.
   void AssignTo(vcl::TPersistent* dest) const override;
 
-  // Two one-pole smoothers in cascade, advanced once per call.
+  // Two one-pole smoothers in cascade, advanced once per call. A state that is no longer finite
+  // is reset to 0; the call still answers what it computed.
   float Smooth(float value);
 
 private:
-  float FSmoothStates[2] = {0, 0};
+  // The host's thread and MIDI control on the audio thread may both convert values.
+  std::atomic<float> FSmoothStates[2] = {0, 0};
   std::string FDisplayName;
   std::string FUnits;
   std::string FShortLabel;
   TCustomVSTModule* FVSTModule;
 };
 
-class TCustomVstParameterProperties : public vcl::TOwnedCollection {
+// Frees the items from the first to the last.
+class TCustomVstParameterProperties
+    : public vcl::TTypedCollection<TCustomVstParameterProperties, TCustomVstParameterProperty,
+                                   TCustomVSTModule, vcl::TFreeOrder::FirstToLast> {
 public:
-  explicit TCustomVstParameterProperties(TCustomVSTModule& module);
-  // Frees the items from the first to the last.
-  ~TCustomVstParameterProperties() override;
+  using TTypedCollection::TTypedCollection;
 
   static const vcl::TClass& StaticClass();
   const vcl::TClass& ClassType() const override { return StaticClass(); }
 
-  TCustomVSTModule& VSTModule() const { return *FVSTModule; }
-  TCustomVstParameterProperty& Items(int index) const;
+  TCustomVSTModule& VSTModule() const { return OwnerObject(); }
   void SetItem(int index, const TCustomVstParameterProperty& item);
-  TCustomVstParameterProperty& Add();
-
-protected:
-  vcl::TCollectionItem& CreateItem() override;
-
-private:
-  TCustomVSTModule* FVSTModule;
 };

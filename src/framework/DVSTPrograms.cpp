@@ -4,6 +4,7 @@
 #include "platform/vcl/PublishedProperties.h"
 
 #include <algorithm>
+#include <atomic>
 
 TCustomVstProgram::TCustomVstProgram(TCustomVstPrograms& collection)
     : vcl::TCollectionItem(collection), FVSTModule(&collection.VSTModule()) {
@@ -37,14 +38,16 @@ void TCustomVstProgram::SetParameter(std::int32_t index, float value) {
   if (FVSTModule->IsInChunkMode() || index < 0 || index >= FVSTModule->numParams() ||
       static_cast<std::size_t>(index) >= ParameterValues.size())
     return;
-  ParameterValues[index] = value;
+  // The current program's values are set and read on any thread.
+  std::atomic_ref(ParameterValues[index]).store(value, std::memory_order_relaxed);
 }
 
 float TCustomVstProgram::GetParameter(std::int32_t index) const {
   if (index < 0 || index >= FVSTModule->numParams() ||
       static_cast<std::size_t>(index) >= ParameterValues.size())
     return 0;
-  return ParameterValues[index];
+  return std::atomic_ref(const_cast<float&>(ParameterValues[index]))
+      .load(std::memory_order_relaxed);
 }
 
 void TCustomVstProgram::AssignTo(vcl::TPersistent* dest) const {
@@ -59,26 +62,7 @@ void TCustomVstProgram::AssignTo(vcl::TPersistent* dest) const {
   program->SetDisplayName(FDisplayName);
 }
 
-TCustomVstPrograms::TCustomVstPrograms(TCustomVSTModule& module)
-    : vcl::TOwnedCollection(module), FVSTModule(&module) {}
-
-TCustomVstPrograms::~TCustomVstPrograms() {
-  while (Count() > 0) Delete(0);
-}
-
 const vcl::TClass& TCustomVstPrograms::StaticClass() {
   static const vcl::TClass info{"TCustomVstPrograms", &vcl::TOwnedCollection::StaticClass()};
   return info;
-}
-
-TCustomVstProgram& TCustomVstPrograms::Items(int index) const {
-  return static_cast<TCustomVstProgram&>(vcl::TOwnedCollection::Items(index));
-}
-
-TCustomVstProgram& TCustomVstPrograms::Add() {
-  return static_cast<TCustomVstProgram&>(vcl::TOwnedCollection::Add());
-}
-
-vcl::TCollectionItem& TCustomVstPrograms::CreateItem() {
-  return *new TCustomVstProgram(*this);
 }

@@ -4,8 +4,8 @@
 // position in the collection is its VST program number.
 
 #include "framework/DVSTModuleEvents.h"
-#include "platform/vcl/Collection.h"
 #include "platform/vcl/Streams.h"
+#include "platform/vcl/TypedCollection.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -55,22 +55,15 @@ private:
   std::unique_ptr<vcl::TMemoryStream> FChunk;
 };
 
-class TCustomVstPrograms : public vcl::TOwnedCollection {
+// Frees the programs from the first to the last.
+class TCustomVstPrograms
+    : public vcl::TTypedCollection<TCustomVstPrograms, TCustomVstProgram, TCustomVSTModule,
+                                   vcl::TFreeOrder::FirstToLast> {
 public:
-  explicit TCustomVstPrograms(TCustomVSTModule& module);
-  // Frees the programs from the first to the last.
-  ~TCustomVstPrograms() override;
+  using TTypedCollection::TTypedCollection;
 
   static const vcl::TClass& StaticClass();
   const vcl::TClass& ClassType() const override { return StaticClass(); }
 
-  TCustomVSTModule& VSTModule() const { return *FVSTModule; }
-  TCustomVstProgram& Items(int index) const;
-  TCustomVstProgram& Add();
-
-protected:
-  vcl::TCollectionItem& CreateItem() override;
-
-private:
-  TCustomVSTModule* FVSTModule;
+  TCustomVSTModule& VSTModule() const { return OwnerObject(); }
 };

@@ -42,26 +42,7 @@ void TCustomVstShellPlugin::AssignTo(vcl::TPersistent* dest) const {
   item->SetDisplayName(FDisplayName);
 }
 
-TCustomVstShellPlugins::TCustomVstShellPlugins(TCustomVSTModule& module)
-    : vcl::TOwnedCollection(module), FVSTModule(&module) {}
-
-TCustomVstShellPlugins::~TCustomVstShellPlugins() {
-  while (Count() > 0) Delete(0);
-}
-
 const vcl::TClass& TCustomVstShellPlugins::StaticClass() {
   static const vcl::TClass info{"TCustomVstShellPlugins", &vcl::TOwnedCollection::StaticClass()};
   return info;
-}
-
-TCustomVstShellPlugin& TCustomVstShellPlugins::Items(int index) const {
-  return static_cast<TCustomVstShellPlugin&>(vcl::TOwnedCollection::Items(index));
-}
-
-TCustomVstShellPlugin& TCustomVstShellPlugins::Add() {
-  return static_cast<TCustomVstShellPlugin&>(vcl::TOwnedCollection::Add());
-}
-
-vcl::TCollectionItem& TCustomVstShellPlugins::CreateItem() {
-  return *new TCustomVstShellPlugin(*this);
 }

@@ -5,7 +5,7 @@
 
 #include "framework/DVSTModuleEvents.h"
 #include "framework/DVSTModuleTypes.h"
-#include "platform/vcl/Collection.h"
+#include "platform/vcl/TypedCollection.h"
 
 #include <cstdint>
 #include <string>
@@ -48,22 +48,15 @@ private:
   TCustomVSTModule* FVSTModule;
 };
 
-class TCustomVstShellPlugins : public vcl::TOwnedCollection {
+// Frees the items from the first to the last.
+class TCustomVstShellPlugins
+    : public vcl::TTypedCollection<TCustomVstShellPlugins, TCustomVstShellPlugin, TCustomVSTModule,
+                                   vcl::TFreeOrder::FirstToLast> {
 public:
-  explicit TCustomVstShellPlugins(TCustomVSTModule& module);
-  // Frees the items from the first to the last.
-  ~TCustomVstShellPlugins() override;
+  using TTypedCollection::TTypedCollection;
 
   static const vcl::TClass& StaticClass();
   const vcl::TClass& ClassType() const override { return StaticClass(); }
 
-  TCustomVSTModule& VSTModule() const { return *FVSTModule; }
-  TCustomVstShellPlugin& Items(int index) const;
-  TCustomVstShellPlugin& Add();
-
-protected:
-  vcl::TCollectionItem& CreateItem() override;
-
-private:
-  TCustomVSTModule* FVSTModule;
+  TCustomVSTModule& VSTModule() const { return OwnerObject(); }
 };

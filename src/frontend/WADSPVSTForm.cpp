@@ -10,6 +10,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -114,14 +115,21 @@ void TFmWinAmpVST::SizeToEditor() {
   ClientHeight = rect.bottom - rect.top;
 }
 
+// Value by value: one that cannot be read leaves the others in force.
 void TFmWinAmpVST::RestoreWindowState() {
   vcl::TRegistry registry;
   registry.RootKey = os::RegistryHive::CurrentUser;
   if (!registry.OpenKeyReadOnly(kStateKeyToRead)) return;
-  if (registry.ValueExists("Visible") && registry.ReadBool("Visible")) Show();
-  if (registry.ValueExists("Left")) Left = registry.ReadInteger("Left");
-  if (registry.ValueExists("Top")) Top = registry.ReadInteger("Top");
-  if (registry.ValueExists("Visible")) Visible = registry.ReadBool("Visible");
+  const std::optional<std::int32_t> visible = vcl::StoredInteger(registry, "Visible");
+  const std::optional<std::int32_t> left = vcl::StoredInteger(registry, "Left");
+  const std::optional<std::int32_t> top = vcl::StoredInteger(registry, "Top");
+  // The window goes back where it was, also when it is first shown later: centring is only
+  // for a window that has no stored place.
+  if (left || top) Position = vcl::TPosition::poDesigned;
+  if (visible.value_or(0) != 0) Show();
+  if (left) Left = *left;
+  if (top) Top = *top;
+  if (visible) Visible = *visible != 0;
 }
 
 void TFmWinAmpVST::SaveWindowState() const {
@@ -143,7 +151,7 @@ void TFmWinAmpVST::SaveHostStateAndClose(TFmWinAmpVST* window) {
   if (TVstHost* host = window->VstHost()) {
     TVstPlugIn& slot = host->GetVstPlugIn(0);
     Attempt(failure, [&slot] {
-      slot.SaveProgramToFile((os::ExecutablePath().parent_path() / "brovane.fxp").string());
+      slot.SaveProgramToFile(os::ExecutablePath().parent_path() / "brovane.fxp");
     });
     Attempt(failure, [&slot] { slot.CloseEdit(); });
     Attempt(failure, [&slot] { slot.SetActive(false); });

@@ -2,6 +2,7 @@
 
 #include "host/DVSTHostShared.h"
 #include "platform/os/executable_path.h"
+#include "platform/os/path_text.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/Registry.h"
@@ -81,7 +82,7 @@ void TVstHost::ReadPlugInDir() {
   if (registry.ValueExists(kPluginsPathValue))
     PlugInDir = registry.ReadString(kPluginsPathValue);
   else
-    PlugInDir = os::ExecutablePath().parent_path().string();
+    PlugInDir = os::NarrowPathText(os::ExecutablePath().parent_path());
 }
 
 const vcl::TClass& TVstHost::StaticClass() {

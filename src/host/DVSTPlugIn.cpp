@@ -114,13 +114,7 @@ TEffFlags TVstPlugIn::EffectOptions() const {
   return Effect ? EffFlagsFromWord(Effect->flags) : TEffFlags{};
 }
 
-TVstPlugIns::TVstPlugIns(TVstHost& host) : vcl::TOwnedCollection(host), FVstHost(&host) {}
-
 const vcl::TClass& TVstPlugIns::StaticClass() {
   static const vcl::TClass info{"TVstPlugIns", &vcl::TOwnedCollection::StaticClass()};
   return info;
-}
-
-vcl::TCollectionItem& TVstPlugIns::CreateItem() {
-  return *new TVstPlugIn(*this);
 }

@@ -9,13 +9,14 @@
 #include "framework/DVSTFxFiles.h"
 #include "host/DVSTHostTypes.h"
 #include "platform/os/dynamic_library.h"
-#include "platform/vcl/Collection.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Events.h"
 #include "platform/vcl/Streams.h"
+#include "platform/vcl/TypedCollection.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -131,7 +132,7 @@ public:
 
   // The current program as a VST program file: its parameter values, or its chunk when the
   // plug-in keeps programs as chunks. Nothing is written without an effect record.
-  void SaveProgramToFile(const std::string& FileName);
+  void SaveProgramToFile(const std::filesystem::path& FileName);
   void SaveProgramToStream(vcl::TStream& Stream);
   // Selects the program and describes it: the header, and its values as big-endian bytes.
   void BuildProgramRecord(std::int32_t ProgramNr, TProgramFileHeader& Header,
@@ -221,19 +222,12 @@ private:
 };
 
 // The host's slots; an index outside the collection raises the list-index error.
-class TVstPlugIns : public vcl::TOwnedCollection {
+class TVstPlugIns : public vcl::TTypedCollection<TVstPlugIns, TVstPlugIn, TVstHost> {
 public:
-  explicit TVstPlugIns(TVstHost& host);
+  using TTypedCollection::TTypedCollection;
 
   static const vcl::TClass& StaticClass();
   const vcl::TClass& ClassType() const override { return StaticClass(); }
 
-  TVstHost& VstHost() const { return *FVstHost; }
-  TVstPlugIn& Items(int Index) const { return static_cast<TVstPlugIn&>(TCollection::Items(Index)); }
-
-protected:
-  vcl::TCollectionItem& CreateItem() override;
-
-private:
-  TVstHost* FVstHost;
+  TVstHost& VstHost() const { return OwnerObject(); }
 };

@@ -26,9 +26,13 @@ constexpr std::int32_t kMaxParameters = 1 << 20;
 
 } // namespace
 
-void TVstPlugIn::SaveProgramToFile(const std::string& FileName) {
+// The path goes to the file system as it is (wide on Windows), so that any folder name works.
+void TVstPlugIn::SaveProgramToFile(const std::filesystem::path& FileName) {
   std::ofstream file(FileName, std::ios::binary | std::ios::trunc);
-  if (!file) throw vcl::EStreamError("Cannot create file \"" + FileName + "\"");
+  if (!file) {
+    const std::u8string name = FileName.u8string();
+    throw vcl::EStreamError("Cannot create file \"" + std::string(name.begin(), name.end()) + "\"");
+  }
   vcl::TMemoryStream stream;
   SaveProgramToStream(stream);
   file.write(reinterpret_cast<const char*>(stream.Memory()), stream.Size());

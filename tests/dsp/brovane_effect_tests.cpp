@@ -18,10 +18,9 @@ using M = TBrovaneDataModule;
 
 class BrovaneEffect : public ::testing::Test {
 protected:
-  BrovaneEffect() { brovane_testing::ResetControllerMap(); }
-
   const std::vector<TChannelFilterChain>& Chains() { return effect.Module().FilterChains(); }
 
+  brovane_testing::TResetControllerMap resetMap;
   TBrovaneEffect effect;
 };
 

@@ -82,6 +82,17 @@ void TBrovaneEffect::SendMidi(std::uint8_t status, std::uint8_t data1, std::uint
   Dispatch(effProcessEvents, 0, 0, &events);
 }
 
+TSound SoundOf(const TBrovaneDataModule& module) {
+  TSound sound;
+  for (const TChannelFilterChain& chain : module.FilterChains()) {
+    sound.targets.emplace_back();
+    for (const auto& filter : chain.Filters)
+      sound.targets.back().push_back(filter->TargetCoefficients());
+    sound.gainTargets.push_back(chain.GainTarget.load());
+  }
+  return sound;
+}
+
 namespace {
 
 std::unique_ptr<os::RegistryKey> OpenMapKey(bool create) {

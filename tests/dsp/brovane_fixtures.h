@@ -50,11 +50,24 @@ private:
   AEffect* effect_;
 };
 
+// What the effect's filters and gains are set to: equal sounds give equal output.
+struct TSound {
+  std::vector<std::vector<TCoefficients>> targets; // per chain and filter
+  std::vector<float> gainTargets;                  // per chain
+  bool operator==(const TSound&) const = default;
+};
+TSound SoundOf(const TBrovaneDataModule& module);
+
 // The controller map's key and its values, read and written directly in the registry.
 inline constexpr const char* kControllerMapKey = "Software\\MurkwellTibbolo\\Brovane";
 std::string ControllerValueName(std::int32_t index);
 // Removes every "CC Parameter" value (natively the whole registry).
 void ResetControllerMap();
+// Resets the map when constructed: as a fixture's member before its effect, the effect reads
+// an empty map whatever an earlier test left there.
+struct TResetControllerMap {
+  TResetControllerMap() { ResetControllerMap(); }
+};
 void WriteControllerValue(std::int32_t index, std::int32_t controller);
 void WriteControllerText(std::int32_t index, const std::string& text);
 // Nothing when the value is missing or is not an integer.

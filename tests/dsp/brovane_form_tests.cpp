@@ -12,7 +12,7 @@ using brovane_testing::TBrovaneEffect;
 
 class BrovaneForm : public ::testing::Test {
 protected:
-  BrovaneForm() { brovane_testing::ResetControllerMap(); }
+  brovane_testing::TResetControllerMap resetMap;
   TBrovaneEffect effect;
   TBrovaneDataModule& module = effect.Module();
 };

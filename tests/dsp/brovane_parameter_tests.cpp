@@ -56,10 +56,7 @@ struct TParameterCase {
 
 class BrovaneParameters : public ::testing::Test {
 protected:
-  BrovaneParameters() {
-    brovane_testing::ResetControllerMap();
-    effect.Open();
-  }
+  BrovaneParameters() { effect.Open(); }
 
   std::vector<std::vector<TFilterSettings>> Snapshot() {
     std::vector<std::vector<TFilterSettings>> chains;
@@ -70,6 +67,7 @@ protected:
     return chains;
   }
 
+  brovane_testing::TResetControllerMap resetMap;
   TBrovaneEffect effect;
   TBrovaneDataModule& module = effect.Module();
 };

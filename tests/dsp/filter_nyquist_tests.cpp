@@ -50,20 +50,36 @@ TEST(FilterNearNyquist, MidFilterAt11025HzStaysFiniteAndStable) {
   }
 }
 
-TEST(FilterNearNyquist, UnsoundTargetsLeaveThePreviousOnesInForce) {
-  TMarvexPeakFilter filter;
-  filter.SetSampleRate(11025);
-  filter.SetFrequencyGainBandwidth(5400, -6, 1);
+TEST(FilterNearNyquist, AnUnsoundSettingTakesASoundSetWhateverCameBefore) {
+  // The peak's own set at 5512.5 Hz and 11025 Hz is not finite.
+  const auto reached = [](float from) {
+    TMarvexPeakFilter filter;
+    filter.SetSampleRate(11025);
+    filter.SetFrequencyGainBandwidth(from, -6, 1);
+    filter.SetFrequency(5512.5f);
+    EXPECT_EQ(filter.Frequency(), 5512.5f);
+    return filter.TargetCoefficients();
+  };
+  const TCoefficients targets = reached(5400);
+  EXPECT_LT(PoleRadius(targets), 1);
+  EXPECT_EQ(reached(200), targets);
+  EXPECT_EQ(reached(5600), targets);
+  // The peak's form: the feedback mirrors the feedforward.
+  EXPECT_EQ(targets[1], -targets[3]);
+}
+
+TEST(FilterNearNyquist, WithoutAnySoundSetThePreviousTargetsStay) {
+  // A gain whose factor overflows gives no sound set at any frequency.
+  TMarvexHSFilter filter;
+  filter.SetFrequencyGainBandwidth(8000, 6, 1);
   const TCoefficients sound = filter.TargetCoefficients();
-  ASSERT_NE(sound[0], 0);
-
-  filter.SetFrequency(5512.5f);
-  EXPECT_EQ(filter.Frequency(), 5512.5f);
+  EXPECT_FALSE(filter.AcceptsSetting(&TIIRFilter::SetGain, 1e30f));
+  EXPECT_EQ(filter.Gain(), 6);
+  // A huge frequency still finds a sound set far below.
+  EXPECT_TRUE(filter.AcceptsSetting(&TIIRFilter::SetFrequency, 1e30f));
+  EXPECT_EQ(filter.Frequency(), 8000);
   EXPECT_EQ(filter.TargetCoefficients(), sound);
-
-  filter.SetFrequency(5300);
-  EXPECT_NE(filter.TargetCoefficients(), sound);
-  filter.SetFrequency(5400);
+  filter.SetGain(1e30f);
   EXPECT_EQ(filter.TargetCoefficients(), sound);
 }
 
@@ -86,7 +102,11 @@ const TFrequencyKnob kFrequencyKnobs[] = {
     {"HighMid", Make<TMarvexPeakFilter>, 1500, 5000, 1, {1}},
 };
 
-TEST(FilterNearNyquist, EveryFrequencyKnobSweepsSoundlyAtLowSampleRates) {
+bool IsFlat(const TCoefficients& c) {
+  return c[0] == 1 && c[1] == -c[3] && c[2] == -c[4];
+}
+
+TEST(FilterNearNyquist, EveryFrequencyKnobSweepsToTheSameSoundTargetsUpAndDown) {
   for (const float sampleRate : {8000.0f, 11025.0f, 12000.0f}) {
     for (const TFrequencyKnob& knob : kFrequencyKnobs) {
       for (const float gain : {0.0f, 6.0f, 18.0f}) {
@@ -94,14 +114,32 @@ TEST(FilterNearNyquist, EveryFrequencyKnobSweepsSoundlyAtLowSampleRates) {
           SCOPED_TRACE(testing::Message() << knob.name << " fs " << sampleRate << " gain " << gain
                                           << " bw " << bandwidth);
           // Set up as the effect does: opened at the default rate, then retuned.
-          const auto filter = knob.make();
-          filter->SetFrequencyGainBandwidth(20, 0, 1);
-          filter->SetSampleRate(sampleRate);
-          filter->SetGain(knob.gainSign * gain);
-          filter->SetBandwidth(bandwidth);
+          const auto setUp = [&] {
+            auto filter = knob.make();
+            filter->SetFrequencyGainBandwidth(20, 0, 1);
+            filter->SetSampleRate(sampleRate);
+            filter->SetGain(knob.gainSign * gain);
+            filter->SetBandwidth(bandwidth);
+            return filter;
+          };
+          constexpr float kStep = 0.5f;
+          const auto steps = static_cast<int>((knob.highest - knob.lowest) / kStep);
+          std::vector<TCoefficients> down(steps + 1);
+          const auto downwards = setUp();
+          for (int i = steps; i >= 0; --i) {
+            downwards->SetFrequency(knob.lowest + i * kStep);
+            down[i] = downwards->TargetCoefficients();
+          }
+          const auto upwards = setUp();
           TNoise noise;
-          for (float frequency = knob.lowest; frequency <= knob.highest; frequency += 0.5f)
-            ASSERT_TRUE(SoundAfterSetting(*filter, frequency, noise)) << frequency << " Hz";
+          for (int i = 0; i <= steps; ++i) {
+            const float frequency = knob.lowest + i * kStep;
+            ASSERT_TRUE(SoundAfterSetting(*upwards, frequency, noise)) << frequency << " Hz";
+            ASSERT_EQ(upwards->TargetCoefficients(), down[i]) << frequency << " Hz";
+            if (gain == 0) {
+              ASSERT_TRUE(IsFlat(down[i])) << frequency << " Hz";
+            }
+          }
         }
       }
     }

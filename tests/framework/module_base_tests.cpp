@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -35,7 +37,11 @@ TEST(ModuleBase, AFreshModulesRecord) {
   EXPECT_EQ(effect.numParams, 0);
   EXPECT_EQ(effect.numPrograms, 0);
   EXPECT_EQ(effect.flags, 0);
-  EXPECT_EQ(effect.ioRatio, 1);
+  // A host reads the I/O ratio as a 32-bit float.
+  float ioRatio = 0;
+  std::memcpy(&ioRatio, reinterpret_cast<const std::byte*>(&effect) + offsetof(AEffect, ioRatio),
+              sizeof ioRatio);
+  EXPECT_EQ(ioRatio, 1.0f);
   EXPECT_EQ(effect.user, nullptr);
   EXPECT_EQ(effect.initialDelay, 0);
   for (auto* entry :

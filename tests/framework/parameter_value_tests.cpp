@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -106,6 +110,108 @@ TEST_F(ParameterValues, AnIndexOutsideTheParametersIsOutOfBounds) {
   // The guard is cleared again.
   Module().SetParameter(kGain, 2);
   EXPECT_EQ(Module().GetParameter(kGain), 2);
+}
+
+TEST_F(ParameterValues, AValueThatIsNotFiniteIsRefusedOnEveryPath) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* path;
+    std::function<void(TTestEffect&)> set;
+  } cases[] = {
+      {"SetParameter NaN", [](TTestEffect& e) { e.Module().SetParameter(kGain, NAN); }},
+      {"SetParameter -inf", [&](TTestEffect& e) { e.Module().SetParameter(kGain, -inf); }},
+      {"automated inf", [&](TTestEffect& e) { e.Module().SetParameterAutomated(kGain, inf); }},
+      {"record NaN", [](TTestEffect& e) { e.Effect()->setParameter(e.Effect(), kGain, NAN); }},
+      // Finite in normalised form, beyond the single range in real units.
+      {"record 1e38", [](TTestEffect& e) { e.Effect()->setParameter(e.Effect(), kGain, 1e38f); }},
+      {"record 50 on the logarithmic curve",
+       [](TTestEffect& e) { e.Effect()->setParameter(e.Effect(), kLowFrequency, 50); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    TTestEffect effect;
+    const float before = effect.Module().GetParameter(kGain);
+    const float lowBefore = effect.Module().GetParameter(kLowFrequency);
+    effect.Journal.clear();
+    c.set(effect);
+    EXPECT_EQ(effect.Module().GetParameter(kGain), before);
+    EXPECT_EQ(effect.Module().GetParameter(kLowFrequency), lowBefore);
+    EXPECT_EQ(effect.Journal, TJournal{});
+    EXPECT_EQ(effect.Host.CountOf(audioMasterAutomate), 0);
+    // Normal values are taken as ever, the smoothers are sound again.
+    effect.Effect()->setParameter(effect.Effect(), kGain, 0.5f);
+    effect.Effect()->setParameter(effect.Effect(), kLowFrequency, 0.5f);
+    EXPECT_EQ(effect.Module().GetParameter(kGain), 9);
+    EXPECT_FLOAT_EQ(effect.Module().GetParameter(kLowFrequency), 43.191837f);
+  }
+}
+
+TEST(ParameterSmoother, GivesEachValueWhenOffAndStartsAgainFromAStateNoLongerFinite) {
+  TTestEffect effect;
+  auto& item = effect.Module().ParameterProperties().Items(kGain);
+  // Switched off, it gives each value as it is, however far the one before lay.
+  EXPECT_EQ(item.Smooth(1.8e21f), 1.8e21f);
+  EXPECT_EQ(item.Smooth(4.5f), 4.5f);
+  item.SmoothingFactor = 0.5f;
+  EXPECT_EQ(item.Smooth(std::numeric_limits<float>::infinity()),
+            std::numeric_limits<float>::infinity());
+  EXPECT_EQ(item.Smooth(1), 0.25f);
+  EXPECT_EQ(item.Smooth(1), 0.5f);
+  EXPECT_TRUE(std::isnan(item.Smooth(NAN)));
+  EXPECT_EQ(item.Smooth(1), 0.25f);
+}
+
+// A concurrency test: two threads set parameters of one module at once, each through a handler
+// that takes a while. Neither thread's change may be dropped as a re-entrant call.
+TEST(ParameterConcurrency, ChangesFromTwoThreadsAreAllStoredAndFired) {
+  TTestEffect effect;
+  TTestVSTModule& module = effect.Module();
+  constexpr int kChanges = 20000;
+  std::atomic<int> fired[2] = {0, 0};
+  module.OnParameterChange = nullptr;
+  for (const std::int32_t parameter : {kGain, kShape})
+    module.ParameterProperties().Items(parameter).OnParameterChange =
+        [&fired](vcl::TObject*, std::int32_t index, float& value) {
+          volatile float work = value;
+          for (int i = 0; i < 20; ++i) work = work * 1.0f;
+          fired[index == kGain ? 0 : 1].fetch_add(1, std::memory_order_relaxed);
+        };
+  auto changes = [&module](std::int32_t index) {
+    for (int i = 1; i <= kChanges; ++i) module.SetParameter(index, static_cast<float>(i));
+  };
+  std::thread audio(changes, kGain);
+  std::thread window(changes, kShape);
+  audio.join();
+  window.join();
+  EXPECT_EQ(fired[0].load(), kChanges);
+  EXPECT_EQ(fired[1].load(), kChanges);
+  EXPECT_EQ(module.GetParameter(kGain), kChanges);
+  EXPECT_EQ(module.GetParameter(kShape), kChanges);
+}
+
+// While the host's setParameter is served on its thread, a knob turned on another thread is
+// stored and reported to the host all the same.
+TEST(ParameterConcurrency, AKnobIsReportedWhileTheHostSetsAnotherParameter) {
+  TTestEffect effect;
+  TTestVSTModule& module = effect.Module();
+  std::atomic<bool> serving = false;
+  std::atomic<bool> turned = false;
+  module.OnParameterChange = nullptr;
+  module.ParameterProperties().Items(kGain).OnParameterChange = [&](vcl::TObject*, std::int32_t,
+                                                                    float&) {
+    serving = true;
+    while (!turned.load()) std::this_thread::yield();
+  };
+  effect.Host.Clear();
+  std::thread host([&effect] { effect.Effect()->setParameter(effect.Effect(), kGain, 0.5f); });
+  while (!serving.load()) std::this_thread::yield();
+  module.SetParameterAutomated(kLowFrequency, 60);
+  turned = true;
+  host.join();
+  EXPECT_EQ(module.GetParameter(kGain), 9);
+  EXPECT_EQ(module.GetParameter(kLowFrequency), 60);
+  ASSERT_EQ(effect.Host.CountOf(audioMasterAutomate), 1);
+  EXPECT_EQ(effect.Host.RequestsOf(audioMasterAutomate)[0].index, kLowFrequency);
 }
 
 TEST_F(ParameterValues, WithoutProgramsTheModuleHoldsTheValues) {

@@ -47,6 +47,12 @@ void FrontendTest::StoreWindowState(bool visible, std::int32_t left, std::int32_
   key->WriteInteger("Top", top);
 }
 
+void FrontendTest::StoreWindowText(const std::string& name, const std::string& text) {
+  auto key = OpenStateKey();
+  ASSERT_TRUE(key);
+  key->WriteString(name, text);
+}
+
 std::optional<std::int32_t> FrontendTest::StoredValue(const std::string& name) {
   std::int32_t value = 0;
   auto key = OpenStateKey();

@@ -30,6 +30,8 @@ protected:
 
   // The window state, as stored in the current user's hive.
   static void StoreWindowState(bool visible, std::int32_t left, std::int32_t top);
+  // A value of the wrong type, as another program might leave it.
+  static void StoreWindowText(const std::string& name, const std::string& text);
   static std::optional<std::int32_t> StoredValue(const std::string& name);
   static std::filesystem::path ProgramFile();
 

@@ -1,6 +1,7 @@
 // The shipped library run by the stand-in Winamp host over a generated sine: what comes out is
 // the equaliser's fade-in, its nearly flat program 0 and the soft clipper's small-signal gain.
 
+#include "platform/os/path_text.h"
 #include "run_process.h"
 #include "test_wav.h"
 #include "wav_file.h"
@@ -51,22 +52,35 @@ double Rms(const std::vector<std::int16_t>& samples, int channel, std::size_t fi
   return std::sqrt(sum / static_cast<double>(last - first));
 }
 
-TEST(ShippedLibrary, EqualisesWhatTheHostPlaysThroughIt) {
-  const fs::path dir = fs::path(TEST_FILES_DIR) / "EqualisesWhatTheHostPlaysThroughIt";
+// A folder of its own, emptied, for one test's files.
+fs::path TestDir(const fs::path& name) {
+  const fs::path dir = fs::path(TEST_FILES_DIR) / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
+  return dir;
+}
+
+// Runs the host program at `host` over dir/in.wav into dir/out.wav; answers its error output.
+std::string RunHost(const fs::path& host, const fs::path& dir) {
+  const int exitCode = RunProcess(
+      {host.string(), BROVANE_LIBRARY, (dir / "in.wav").string(), (dir / "out.wav").string()},
+      dir / "stdout.txt", dir / "stderr.txt");
+  const std::vector<std::uint8_t> errors = ReadBytes(dir / "stderr.txt");
+  EXPECT_EQ(exitCode, 0);
+  return {errors.begin(), errors.end()};
+}
+
+TEST(ShippedLibrary, EqualisesWhatTheHostPlaysThroughIt) {
+  const fs::path dir = TestDir("EqualisesWhatTheHostPlaysThroughIt");
   WriteBytes(dir / "in.wav", PcmWav(16, 2, kRate, EncodeSamples(StereoSine(), 16)));
   // Quit writes the current program next to the host's executable.
   const fs::path programFile = fs::path(WADSP_HOST_PROGRAM).parent_path() / "brovane.fxp";
   fs::remove(programFile);
 
-  const int exitCode = RunProcess(
-      {WADSP_HOST_PROGRAM, BROVANE_LIBRARY, (dir / "in.wav").string(), (dir / "out.wav").string()},
-      dir / "stdout.txt", dir / "stderr.txt");
-  const std::vector<std::uint8_t> errors = ReadBytes(dir / "stderr.txt");
-  ASSERT_EQ(exitCode, 0) << std::string(errors.begin(), errors.end());
+  const std::string errors = RunHost(WADSP_HOST_PROGRAM, dir);
+  ASSERT_TRUE(fs::exists(dir / "out.wav")) << errors;
 
-  const WavFile out = ReadWavFile(dir / "out.wav");
+  const WavFile out = ParseWav(ReadBytes(dir / "out.wav"));
   ASSERT_EQ(out.format.bitsPerSample, 16);
   ASSERT_EQ(out.FrameCount(), kFrames);
   const std::vector<std::int16_t> samples = Samples(out);
@@ -80,6 +94,19 @@ TEST(ShippedLibrary, EqualisesWhatTheHostPlaysThroughIt) {
     EXPECT_NEAR(Rms(samples, channel, kFrames / 2, kFrames) / inputRms, 0.95, 0.01);
   }
   EXPECT_TRUE(fs::exists(programFile));
+}
+
+TEST(ShippedLibrary, WritesTheProgramFileIntoAFolderOfAnyName) {
+  // The host program in a folder whose name is not plain ASCII, as Winamp may be installed.
+  const fs::path dir = TestDir(u8"W\u00efnamp \u00c5\u00df \u03a9");
+  const fs::path host = dir / fs::path(WADSP_HOST_PROGRAM).filename();
+  fs::copy_file(WADSP_HOST_PROGRAM, host);
+  WriteBytes(dir / "in.wav", PcmWav(16, 2, kRate, EncodeSamples(StereoSine(), 16)));
+
+  const std::string errors = RunHost(host, dir);
+  EXPECT_TRUE(fs::exists(dir / "out.wav")) << errors;
+  ASSERT_TRUE(fs::exists(dir / "brovane.fxp")) << errors;
+  EXPECT_EQ(fs::file_size(dir / "brovane.fxp"), 124u);
 }
 
 } // namespace

@@ -50,12 +50,49 @@ TEST_F(FrontendTest, RestoresTheStoredVisibilityAndPosition) {
   EXPECT_EQ(Window()->Top, 200);
 }
 
-TEST_F(FrontendTest, StaysHiddenWhenStoredHidden) {
+TEST_F(FrontendTest, StoredHiddenItStaysHiddenAndConfigShowsItWhereItWas) {
   StoreWindowState(false, 100, 200);
   Init();
   EXPECT_FALSE(Window()->Visible);
-  EXPECT_EQ(Window()->Left, 100);
   EXPECT_TRUE(Slot().Active());
+  Config();
+  EXPECT_TRUE(Window()->Visible);
+  EXPECT_EQ(Window()->Left, 100);
+  EXPECT_EQ(Window()->Top, 200);
+}
+
+TEST_F(FrontendTest, WithoutAStoredPlaceConfigShowsItCentred) {
+  Init();
+  Config();
+  const os::WindowSize screen = os::ScreenSize();
+  EXPECT_EQ(Window()->Left, (screen.width - Window()->Width) / 2);
+  EXPECT_EQ(Window()->Top, (screen.height - Window()->Height) / 2);
+}
+
+TEST_F(FrontendTest, AStoredValueOfTheWrongTypeLeavesTheOthersInForce) {
+  const struct {
+    const char* badValue;
+    bool visible;
+    std::optional<std::int32_t> left, top; // restored by Init, written back by Quit
+  } cases[] = {
+      {"Visible", false, 100, 200},
+      {"Left", true, std::nullopt, 200},
+      {"Top", true, 100, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.badValue);
+    StoreWindowState(true, 100, 200);
+    StoreWindowText(c.badValue, "yes");
+    Init();
+    EXPECT_EQ(Window()->Visible, c.visible);
+    EXPECT_EQ(c.left.value_or(Window()->Left), Window()->Left);
+    EXPECT_EQ(c.top.value_or(Window()->Top), Window()->Top);
+    Quit();
+    EXPECT_EQ(StoredValue("Visible"), c.visible ? 1 : 0);
+    EXPECT_EQ(c.left.value_or(*StoredValue("Left")), StoredValue("Left"));
+    EXPECT_EQ(c.top.value_or(*StoredValue("Top")), StoredValue("Top"));
+    EXPECT_TRUE(exceptions_.empty());
+  }
 }
 
 TEST_F(FrontendTest, QuitStoresTheStateWritesTheProgramAndReleasesEverything) {

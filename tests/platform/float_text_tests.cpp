@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -52,9 +55,26 @@ TEST_F(FloatText, GeneralFormRoundsHalvesAwayFromZero) {
     EXPECT_EQ(rtl::FormatGeneral(c.value, c.precision, c.digits), c.text) << c.text;
 }
 
+TEST_F(FloatText, FixedFormKeepsTheFewerDigitsAndPadsItsDecimals) {
+  rtl::SetDecimalSeparator('.');
+  const struct {
+    long double value;
+    int precision, decimals;
+    const char* text;
+  } cases[] = {
+      {12.34L, 3, 1, "12.3"},  {0, 3, 1, "0.0"},        {999.6L, 3, 0, "1E3"},
+      {123.4L, 3, 1, "123.0"}, {99.96L, 3, 1, "100.0"}, {0.05L, 3, 1, "0.1"},
+      {0.04L, 3, 1, "0.0"},    {2.3456L, 3, 2, "2.35"}, {18, 3, 1, "18.0"},
+      {1.0005L, 3, 2, "1.00"}, {55.23L, 3, 0, "55"},    {1234.5L, 3, 1, "1.23E3"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(rtl::FormatFixed(c.value, c.precision, c.decimals), c.text) << c.text;
+}
+
 TEST_F(FloatText, UsesTheLocaleSeparatorBothWays) {
   rtl::SetDecimalSeparator(',');
   EXPECT_EQ(rtl::FloatToStr(6.3f), "6,30000019073486");
+  EXPECT_EQ(rtl::FormatFixed(12.34L, 3, 1), "12,3");
   EXPECT_EQ(rtl::TryTextToFloat("12,5"), 12.5);
   EXPECT_FALSE(rtl::TryTextToFloat("12.5"));
 }
@@ -71,6 +91,31 @@ TEST_F(FloatText, TextToFloatIsStrict) {
       {"12a", {}},    {"1e999", {}},    {"\t1", {}},  {"1 2", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(rtl::TryTextToFloat(c.text), c.value) << c.text;
+}
+
+TEST_F(FloatText, NumbersBelowTheDoubleRangeAreZeroAndAboveItInvalid) {
+  rtl::SetDecimalSeparator('.');
+  const std::string tinyFraction = "0." + std::string(400, '0') + "1";
+  const std::string hugeInteger = "1" + std::string(400, '0');
+  const struct {
+    std::string text;
+    std::optional<double> value;
+  } cases[] = {
+      {"1e-391", 0},      {"-1e-400", -0.0},
+      {"2.47e-324", 0},   {"3e-324", std::numeric_limits<double>::denorm_min()},
+      {"1e-310", 1e-310}, {tinyFraction, 0},
+      {"100000e-400", 0}, {"1e-99999999999", 0},
+      {"0e999", 0},       {"1e999", {}},
+      {"-1e999", {}},     {hugeInteger, {}},
+      {"0.0001e400", {}}, {"1e99999999999", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<double> value = rtl::TryTextToFloat(c.text);
+    EXPECT_EQ(value, c.value) << c.text;
+    if (value && c.value) {
+      EXPECT_EQ(std::signbit(*value), std::signbit(*c.value)) << c.text;
+    }
+  }
 }
 
 TEST_F(FloatText, TextToFloatRaisesOnBadText) {

@@ -23,6 +23,9 @@ TEST(HostOptions, TakesThreeFilesAndTheOptionsAnywhere) {
   EXPECT_EQ(options.play.blockFrames, 100);
   EXPECT_TRUE(options.play.callConfig);
   EXPECT_EQ(options.cycles, 3);
+
+  const std::vector<std::string> clip = {"--make-clip", "clip.wav"};
+  EXPECT_EQ(ParseHostOptions(clip).clip, "clip.wav");
 }
 
 TEST(HostOptions, RejectsCommandLinesItCannotFollow) {
@@ -42,6 +45,8 @@ TEST(HostOptions, RejectsCommandLinesItCannotFollow) {
       {{"--cycles", "-1", "a", "b", "c"}, "--cycles needs a positive number, not '-1'"},
       {{"--cycles", "", "a", "b", "c"}, "--cycles needs a positive number, not ''"},
       {{"--quiet", "a", "b", "c"}, "unknown option --quiet"},
+      {{"--make-clip"}, "--make-clip needs a value"},
+      {{"--make-clip", "clip.wav", "in.wav"}, "--make-clip takes no other files"},
   };
   for (const auto& c : cases) {
     try {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-// Runs `command` (the program's path first) with its stdout and stderr written to the two files;
+// Runs `command` (UTF-8 text, the program's path first) with its stdout and stderr written to the two files;
 // answers its exit code, or -1 when it could not be started or did not exit normally.
 int RunProcess(const std::vector<std::string>& command, const std::filesystem::path& stdoutFile,
                const std::filesystem::path& stderrFile);

@@ -33,8 +33,8 @@ int RunProcess(const std::vector<std::string>& command, const std::filesystem::p
                const std::filesystem::path& stderrFile) {
   std::wstring commandLine;
   for (const std::string& arg : command)
-    commandLine +=
-        (commandLine.empty() ? L"" : L" ") + Quoted(std::filesystem::path(arg).wstring());
+    commandLine += (commandLine.empty() ? L"" : L" ") +
+                   Quoted(std::filesystem::path(std::u8string(arg.begin(), arg.end())).wstring());
 
   const HANDLE out = InheritableOutput(stdoutFile);
   const HANDLE err = InheritableOutput(stderrFile);

@@ -3,6 +3,7 @@
 #include "run_process.h"
 #include "test_wav.h"
 #include "tool_paths.h"
+#include "wav_file.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,7 @@ TEST_F(WadspHost, ReportsBadFilesAndCommandLines) {
     std::string reason;
   } cases[] = {
       {{library, File("missing.wav"), File("out.wav")}, 1, "cannot read"},
-      {{library, File("text.wav"), File("out.wav")}, 1, "text.wav: not a RIFF WAVE file"},
+      {{library, File("text.wav"), File("out.wav")}, 1, "text.wav: not a WAV file"},
       {{library, File("in.wav"), File("no folder/out.wav")}, 1, "cannot write"},
       {{library, File("in.wav")}, 2, "usage: wadsp-host"},
   };
@@ -203,7 +204,79 @@ TEST_F(WadspHost, ReportsBadFilesAndCommandLines) {
     const HostRun run = Run(c.args);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.reason;
     EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(File("out.wav")));
   }
+}
+
+TEST_F(WadspHost, HelpSaysWhatItDoesAndHowToCallIt) {
+  const HostRun run = Run({"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_FALSE(run.log.empty());
+  EXPECT_EQ(run.log[0], "usage: wadsp-host [options] <dsp library> <input.wav> <output.wav>");
+  EXPECT_TRUE(run.errors.empty());
+}
+
+TEST_F(WadspHost, CarriesTheOtherChunksOverToTheOutput) {
+  const Stream stream{16, 2, 8000, 30};
+  const auto samples = TestSamples(stream.frames * stream.channels, stream.bits);
+  const std::vector<std::uint8_t> info = {'I', 'N', 'F', 'O', 'I', 'A', 'R',
+                                          'T', 2,   0,   0,   0,   'M', 0};
+  const auto format = PcmFormatChunk(stream.bits, stream.channels, stream.rate);
+  WriteBytes(File("in.wav"), RiffWave({{"LIST", info},
+                                       {"fmt ", format},
+                                       {"data", EncodeSamples(samples, stream.bits)},
+                                       {"cue ", {1, 2, 3}}}));
+  const HostRun run =
+      Run({TestLibrary("test_dsp_invert").string(), File("in.wav"), File("out.wav")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadBytes(File("out.wav")),
+            RiffWave({{"fmt ", format},
+                      {"LIST", info},
+                      {"data", EncodeSamples(Negated(samples, stream.bits), stream.bits)},
+                      {"cue ", {1, 2, 3}}}));
+}
+
+TEST_F(WadspHost, ShowsProgressForLongInputsWhenAsked) {
+  const struct {
+    std::size_t frames; // at 8000 Hz
+    bool shown;
+  } cases[] = {{8000 * 6, true}, {8000 * 4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frames);
+    WriteInput({8, 1, 8000, c.frames});
+    const HostRun run = Run(
+        {"--progress", TestLibrary("test_dsp_invert").string(), File("in.wav"), File("out.wav")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    std::string errors = run.errors;
+    std::erase(errors, '\r'); // the line is redrawn in place; Windows ends it with one too
+    const std::string last = "played " + std::to_string(c.frames / 8000) + ".0 s of " +
+                             std::to_string(c.frames / 8000) + ".0 s (100 %)\n";
+    EXPECT_EQ(errors.ends_with(last), c.shown) << errors;
+    EXPECT_EQ(errors.empty(), !c.shown) << errors;
+  }
+}
+
+// The clip is what one hears through the equaliser without a file of one's own: long enough to
+// judge, loud enough to hear, with headroom, and different on the two sides.
+TEST_F(WadspHost, MakesTheBuiltInClip) {
+  const HostRun run = Run({"--make-clip", File("clip.wav")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const WavFile clip = ParseWav(ReadBytes(File("clip.wav")));
+  EXPECT_EQ(clip.format.bitsPerSample, 16);
+  EXPECT_EQ(clip.format.channels, 2);
+  EXPECT_EQ(clip.format.sampleRate, 44100u);
+  ASSERT_EQ(clip.FrameCount(), 8u * 44100);
+  int peak = 0;
+  std::size_t sidesDiffer = 0;
+  for (std::size_t m = 0; m < clip.FrameCount(); ++m) {
+    const auto sample = [&](std::size_t k) {
+      return static_cast<std::int16_t>(clip.data[2 * k] | (clip.data[2 * k + 1] << 8));
+    };
+    peak = std::max({peak, std::abs(sample(2 * m)), std::abs(sample(2 * m + 1))});
+    sidesDiffer += sample(2 * m) != sample(2 * m + 1);
+  }
+  EXPECT_NEAR(peak, 16384, 2);
+  EXPECT_GT(sidesDiffer, clip.FrameCount() / 2);
 }
 
 } // namespace

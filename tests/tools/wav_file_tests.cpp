@@ -2,11 +2,11 @@
 
 #include "platform/rtl/exception.h"
 #include "test_wav.h"
-#include "tool_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -39,6 +39,34 @@ std::vector<std::uint8_t> ExtensibleFormatChunk(std::uint8_t subFormat) {
   return chunk;
 }
 
+// The file read block by block and written again with every sample byte changed by `change`
+// and only the first `keepBytes` of the data kept (all when negative).
+std::vector<std::uint8_t> Rewritten(const std::vector<std::uint8_t>& bytes, std::size_t bufferBytes,
+                                    std::ptrdiff_t keepBytes = -1) {
+  std::istringstream in(std::string(bytes.begin(), bytes.end()), std::ios::binary);
+  std::ostringstream out(std::ios::binary);
+  WavReader reader(in);
+  WavWriter writer(out, reader);
+  std::vector<std::uint8_t> buffer(bufferBytes);
+  std::size_t written = 0;
+  while (const std::size_t count = reader.Read(buffer)) {
+    EXPECT_EQ(count % reader.Layout().format.blockAlign, 0u) << "whole frames only";
+    for (std::size_t k = 0; k < count; ++k) buffer[k] = static_cast<std::uint8_t>(~buffer[k]);
+    const std::size_t keep =
+        keepBytes < 0 ? count : std::min(count, static_cast<std::size_t>(keepBytes) - written);
+    writer.Write(std::span(buffer).first(keep));
+    written += keep;
+  }
+  writer.Finish();
+  const std::string text = out.str();
+  return {text.begin(), text.end()};
+}
+
+std::vector<std::uint8_t> Inverted(std::vector<std::uint8_t> bytes) {
+  for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(~byte);
+  return bytes;
+}
+
 TEST(WavFile, ReadsPcmBetweenOtherChunksAndPadBytes) {
   const std::vector<std::uint8_t> data = {1, 2, 3, 4, 5};
   const auto bytes = RiffWave({{"LIST", {9, 9, 9}},
@@ -52,8 +80,31 @@ TEST(WavFile, ReadsPcmBetweenOtherChunksAndPadBytes) {
   EXPECT_EQ(wav.format.blockAlign, 1);
   EXPECT_EQ(wav.data, data);
   EXPECT_EQ(wav.FrameCount(), 5u);
-  // Written back: the format and data chunks alone, the odd data padded.
-  EXPECT_EQ(WavBytes(wav), PcmWav(8, 1, 11025, data));
+}
+
+TEST(WavFile, WritesTheDataBackAmongTheOtherChunksWhereTheyStood) {
+  const std::vector<std::uint8_t> data(36, 0x21); // 6 frames of 16-bit stereo
+  const std::vector<std::uint8_t> list = {'I', 'N', 'F', 'O', 'I', 'N', 'A', 'M',
+                                          3,   0,   0,   0,   'H', 'i', 0};
+  const auto bytes = RiffWave({{"LIST", list},
+                               {"fmt ", PcmFormatChunk(16, 2, 44100)},
+                               {"fact", {1, 0, 0, 0}},
+                               {"data", data},
+                               {"id3 ", {5, 6, 7}}});
+  const auto expected = [&](const std::vector<std::uint8_t>& written) {
+    return RiffWave({{"fmt ", PcmFormatChunk(16, 2, 44100)},
+                     {"LIST", list},
+                     {"fact", {1, 0, 0, 0}},
+                     {"data", written},
+                     {"id3 ", {5, 6, 7}}});
+  };
+  for (const std::size_t buffer : {4, 5, 36, 4096}) {
+    SCOPED_TRACE(buffer);
+    EXPECT_EQ(Rewritten(bytes, buffer), expected(Inverted(data)));
+  }
+  // A plug-in that hands back fewer frames: the sizes follow what was written.
+  EXPECT_EQ(Rewritten(bytes, 8, 12),
+            expected(Inverted(std::vector<std::uint8_t>(data.begin(), data.begin() + 12))));
 }
 
 TEST(WavFile, KeepsAnExtensiblePcmFormatChunkAsStored) {
@@ -62,13 +113,14 @@ TEST(WavFile, KeepsAnExtensiblePcmFormatChunkAsStored) {
   const WavFile wav = ParseWav(bytes);
   EXPECT_EQ(wav.format.bitsPerSample, 24);
   EXPECT_EQ(wav.FrameCount(), 2u);
-  EXPECT_EQ(WavBytes(wav), bytes);
+  EXPECT_EQ(Rewritten(bytes, 6),
+            RiffWave({{"fmt ", ExtensibleFormatChunk(1)}, {"data", Inverted(data)}}));
   // The floating-point sub-format is not integer PCM.
   EXPECT_EQ(ParseError(RiffWave({{"fmt ", ExtensibleFormatChunk(3)}, {"data", data}})),
             "not integer PCM (format tag 65534)");
 }
 
-TEST(WavFile, RejectsMalformedFilesWithTheReason) {
+TEST(WavFile, RejectsMalformedFilesNamingWhatIsWrongOrMissing) {
   const auto valid = PcmWav(16, 2, 44100, std::vector<std::uint8_t>(8, 0));
   const auto changed = [&](const std::function<void(std::vector<std::uint8_t>&)>& change) {
     auto bytes = valid;
@@ -79,11 +131,14 @@ TEST(WavFile, RejectsMalformedFilesWithTheReason) {
     std::vector<std::uint8_t> bytes;
     std::string reason;
   } cases[] = {
-      {{'R', 'I', 'F', 'F'}, "not a RIFF WAVE file"},
-      {changed([](auto& b) { b[8] = 'X'; }), "not a RIFF WAVE file"},
-      {RiffWave({{"data", {0, 0}}}), "no format chunk"},
-      {RiffWave({{"fmt ", PcmFormatChunk(16, 1, 8000)}}), "no data chunk"},
-      {RiffWave({{"fmt ", {1, 0, 1, 0}}, {"data", {0, 0}}}), "format chunk too short"},
+      {{'R', 'I', 'F', 'F'}, "not a WAV file: too short for a RIFF WAVE header"},
+      {changed([](auto& b) { b[8] = 'X'; }),
+       "not a WAV file: it does not start with a RIFF WAVE header"},
+      {RiffWave({{"data", {0, 0}}}), "no 'fmt ' chunk: the file does not say its sample format"},
+      {RiffWave({{"fmt ", PcmFormatChunk(16, 1, 8000)}}),
+       "no 'data' chunk: the file holds no samples"},
+      {RiffWave({{"fmt ", {1, 0, 1, 0}}, {"data", {0, 0}}}),
+       "'fmt ' chunk of 4 bytes is too short for a sample format (16 bytes)"},
       {changed([](auto& b) { Put16(b, kFormatTagAt, 3); }), "not integer PCM (format tag 3)"},
       {changed([](auto& b) { Put16(b, kBitsAt, 12); }), "unsupported sample width of 12 bits"},
       {changed([](auto& b) { Put16(b, kChannelsAt, 0); }), "no channels"},
@@ -92,21 +147,14 @@ TEST(WavFile, RejectsMalformedFilesWithTheReason) {
       {changed([](auto& b) { Put16(b, kRateAt, 0); }), "sample rate 0 out of range"},
       {changed([](auto& b) { b[kRateAt + 3] = 0x80; }), "sample rate 2147527748 out of range"},
       {changed([](auto& b) { b.resize(b.size() - 2); }),
-       "chunk 'data' runs past the end of the file"},
+       "chunk 'data' of 8 bytes runs past the end of the file (6 bytes left)"},
       {changed([](auto& b) {
          b.resize(b.size() - 2);
          Put16(b, kDataSizeAt, 6);
        }),
-       "data chunk does not hold whole frames"},
+       "'data' chunk of 6 bytes does not hold whole frames of 4 bytes"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseError(c.bytes), c.reason);
-}
-
-TEST(WavFile, ReportsFilesThatCannotBeReadOrWritten) {
-  const std::filesystem::path missing = TestFilesDir() / "no such folder";
-  EXPECT_THROW(ReadWavFile(missing / "in.wav"), rtl::Exception);
-  const WavFile wav = ParseWav(PcmWav(16, 1, 8000, {0, 0}));
-  EXPECT_THROW(WriteWavFile(missing / "out.wav", wav), rtl::Exception);
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Frames are read from the file this many bytes at a time, at least one block.
+constexpr std::size_t kReadBytes = 256 * 1024;
 
 // Init on construction, Quit on destruction.
 class RunningModule {
@@ -22,9 +26,9 @@ private:
   winampDSPModule& module_;
 };
 
-// The block's frames as the module handed them back.
-std::vector<std::uint8_t> PlayBlock(winampDSPModule& module, std::vector<std::uint8_t> block,
-                                    const WavFormat& format) {
+// The block's frames as the module handed them back, in place.
+std::span<const std::uint8_t> PlayBlock(winampDSPModule& module, std::span<std::uint8_t> block,
+                                        const WavFormat& format) {
   const auto frames = static_cast<std::int32_t>(block.size() / format.blockAlign);
   const std::int32_t played =
       module.ModifySamples(&module, block.data(), frames, format.bitsPerSample, format.channels,
@@ -32,30 +36,32 @@ std::vector<std::uint8_t> PlayBlock(winampDSPModule& module, std::vector<std::ui
   if (played < 0 || played > frames)
     throw rtl::Exception("ModifySamples answered " + std::to_string(played) +
                          " frames for a block of " + std::to_string(frames));
-  block.resize(static_cast<std::size_t>(played) * format.blockAlign);
-  return block;
+  return block.first(static_cast<std::size_t>(played) * format.blockAlign);
 }
 
 } // namespace
 
-std::vector<std::uint8_t> PlayThroughModule(winampDSPModule& module, const WavFile& wav,
-                                            const PlaySettings& settings) {
+void PlayThroughModule(winampDSPModule& module, WavReader& source, const FrameSink& sink,
+                       const PlaySettings& settings, const PlayProgressReport& progress) {
   if (settings.blockFrames <= 0)
     throw rtl::Exception("blocks of " + std::to_string(settings.blockFrames) + " frames");
-  const RunningModule running(module);
-  if (settings.callConfig) module.Config(&module);
-
+  const WavFormat& format = source.Layout().format;
   // 64 bits: a large block of wide frames overflows a 32-bit size.
   const std::uint64_t blockBytes =
-      std::uint64_t{static_cast<std::uint32_t>(settings.blockFrames)} * wav.format.blockAlign;
-  std::vector<std::uint8_t> played;
-  played.reserve(wav.data.size());
-  for (auto next = wav.data.begin(); next != wav.data.end();) {
-    const std::uint64_t left = static_cast<std::uint64_t>(wav.data.end() - next);
-    const auto end = next + static_cast<std::ptrdiff_t>(std::min(blockBytes, left));
-    const std::vector<std::uint8_t> block = PlayBlock(module, {next, end}, wav.format);
-    played.insert(played.end(), block.begin(), block.end());
-    next = end;
+      std::uint64_t{static_cast<std::uint32_t>(settings.blockFrames)} * format.blockAlign;
+  // A block larger than the whole data is the whole data.
+  const auto blockSize = static_cast<std::size_t>(std::min<std::uint64_t>(
+      blockBytes, std::max<std::uint64_t>(source.Layout().dataSize, format.blockAlign)));
+  std::vector<std::uint8_t> buffer(std::max(blockSize, kReadBytes / blockSize * blockSize));
+
+  const RunningModule running(module);
+  if (settings.callConfig) module.Config(&module);
+  std::uint64_t frames = 0;
+  while (const std::size_t count = source.Read(buffer)) {
+    const std::span<std::uint8_t> read = std::span(buffer).first(count);
+    for (std::size_t at = 0; at < count; at += blockSize)
+      sink(PlayBlock(module, read.subspan(at, std::min(blockSize, count - at)), format));
+    frames += count / format.blockAlign;
+    if (progress) progress(frames);
   }
-  return played;
 }

@@ -13,7 +13,10 @@ struct HostOptions {
   std::filesystem::path input;
   std::filesystem::path output;
   PlaySettings play;
-  std::int32_t cycles = 1; // Init .. Quit runs over the file; the last one is written
+  std::int32_t cycles = 1;    // Init .. Quit runs over the file; the last one is written
+  bool progress = false;      // a progress line also when standard error is no terminal
+  bool help = false;          // show the usage and do nothing else
+  std::filesystem::path clip; // write the built-in test clip there and play nothing
 };
 
 // A command line that cannot be followed.

@@ -4,20 +4,26 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <istream>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <ostream>
+#include <sstream>
 #include <string>
 
 namespace {
 
 constexpr std::uint16_t kFormatPcm = 1;
 constexpr std::uint16_t kFormatExtensible = 0xFFFE;
+constexpr std::size_t kRiffHeaderSize = 12;
 constexpr std::size_t kChunkHeaderSize = 8;
 constexpr std::size_t kPcmFormatSize = 16;
 constexpr std::size_t kExtensibleFormatSize = 40;
 constexpr std::uint16_t kExtensibleExtraSize = 22;
+// A format chunk is small; a larger one is no format chunk of ours.
+constexpr std::uint32_t kMaxFormatSize = 1024;
+constexpr std::size_t kCopyBlock = 64 * 1024;
 // The PCM sub-format of an extensible format chunk.
 constexpr std::uint8_t kPcmSubFormat[16] = {0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x10, 0x00,
                                             0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
@@ -30,21 +36,28 @@ std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at) {
   return std::uint32_t{Read16(bytes, at)} | std::uint32_t{Read16(bytes, at + 2)} << 16;
 }
 
-bool HasTag(std::span<const std::uint8_t> bytes, std::size_t at, const char (&tag)[5]) {
-  return std::memcmp(bytes.data() + at, tag, 4) == 0;
+void Put32(std::uint8_t* at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
-void Append32(std::vector<std::uint8_t>& out, std::uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8)
-    out.push_back(static_cast<std::uint8_t>(value >> shift));
+std::string TagText(std::span<const std::uint8_t> tag) {
+  return "'" + std::string(tag.begin(), tag.end()) + "'";
 }
 
-void AppendChunk(std::vector<std::uint8_t>& out, const char (&tag)[5],
-                 const std::vector<std::uint8_t>& body) {
-  out.insert(out.end(), tag, tag + 4);
-  Append32(out, static_cast<std::uint32_t>(body.size()));
-  out.insert(out.end(), body.begin(), body.end());
-  if (body.size() % 2) out.push_back(0);
+bool HasTag(std::span<const std::uint8_t> bytes, const char (&tag)[5]) {
+  return std::memcmp(bytes.data(), tag, 4) == 0;
+}
+
+// Exactly `count` bytes from `at`, or an error naming what they were meant to be.
+std::vector<std::uint8_t> ReadAt(std::istream& in, std::uint64_t at, std::size_t count,
+                                 const std::string& what) {
+  std::vector<std::uint8_t> bytes(count);
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(at));
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+  if (static_cast<std::size_t>(in.gcount()) != count)
+    throw rtl::Exception("the file ends inside " + what);
+  return bytes;
 }
 
 bool IsPcm(std::span<const std::uint8_t> chunk) {
@@ -56,7 +69,9 @@ bool IsPcm(std::span<const std::uint8_t> chunk) {
 }
 
 WavFormat CheckedFormat(std::span<const std::uint8_t> chunk) {
-  if (chunk.size() < kPcmFormatSize) throw rtl::Exception("format chunk too short");
+  if (chunk.size() < kPcmFormatSize)
+    throw rtl::Exception("'fmt ' chunk of " + std::to_string(chunk.size()) +
+                         " bytes is too short for a sample format (16 bytes)");
   if (!IsPcm(chunk))
     throw rtl::Exception("not integer PCM (format tag " + std::to_string(Read16(chunk, 0)) + ")");
   WavFormat format{Read16(chunk, 2), Read32(chunk, 4), Read16(chunk, 14), Read16(chunk, 12)};
@@ -73,65 +88,159 @@ WavFormat CheckedFormat(std::span<const std::uint8_t> chunk) {
   return format;
 }
 
-} // namespace
-
-WavFile ParseWav(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < 12 || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE"))
-    throw rtl::Exception("not a RIFF WAVE file");
-  std::optional<std::span<const std::uint8_t>> formatChunk, dataChunk;
-  for (std::size_t at = 12; bytes.size() - at >= kChunkHeaderSize;) {
-    const std::size_t size = Read32(bytes, at + 4);
-    const std::size_t body = at + kChunkHeaderSize;
-    if (size > bytes.size() - body)
-      throw rtl::Exception("chunk '" + std::string(bytes.begin() + at, bytes.begin() + at + 4) +
-                           "' runs past the end of the file");
-    if (HasTag(bytes, at, "fmt ") && !formatChunk) formatChunk = bytes.subspan(body, size);
-    if (HasTag(bytes, at, "data") && !dataChunk) dataChunk = bytes.subspan(body, size);
-    // Chunks are padded to an even size; the last pad byte may be missing.
-    at = std::min(bytes.size(), body + size + size % 2);
-  }
-  if (!formatChunk) throw rtl::Exception("no format chunk");
-  if (!dataChunk) throw rtl::Exception("no data chunk");
-  WavFile wav{CheckedFormat(*formatChunk),
-              {formatChunk->begin(), formatChunk->end()},
-              {dataChunk->begin(), dataChunk->end()}};
-  if (wav.data.size() % wav.format.blockAlign)
-    throw rtl::Exception("data chunk does not hold whole frames");
-  return wav;
+std::uint64_t StreamSize(std::istream& in) {
+  in.clear();
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw rtl::Exception("cannot find the file's size");
+  return static_cast<std::uint64_t>(size);
 }
 
-std::vector<std::uint8_t> WavBytes(const WavFile& wav) {
-  const std::uint64_t riffSize = 4 + kChunkHeaderSize + wav.formatChunk.size() +
-                                 wav.formatChunk.size() % 2 + kChunkHeaderSize + wav.data.size() +
-                                 wav.data.size() % 2;
-  if (riffSize > std::numeric_limits<std::uint32_t>::max())
-    throw rtl::Exception("too large for a WAV file");
-  std::vector<std::uint8_t> out{'R', 'I', 'F', 'F'};
-  out.reserve(static_cast<std::size_t>(riffSize) + kChunkHeaderSize);
-  Append32(out, static_cast<std::uint32_t>(riffSize));
-  out.insert(out.end(), {'W', 'A', 'V', 'E'});
-  AppendChunk(out, "fmt ", wav.formatChunk);
-  AppendChunk(out, "data", wav.data);
-  return out;
-}
-
-WavFile ReadWavFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw rtl::Exception("cannot read " + path.string());
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                        std::istreambuf_iterator<char>()};
-  if (in.bad()) throw rtl::Exception("cannot read " + path.string());
-  try {
-    return ParseWav(bytes);
-  } catch (const rtl::Exception& error) {
-    throw rtl::Exception(path.string() + ": " + error.Message());
-  }
-}
-
-void WriteWavFile(const std::filesystem::path& path, const WavFile& wav) {
-  const std::vector<std::uint8_t> bytes = WavBytes(wav);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+void WriteBytes(std::ostream& out, std::span<const std::uint8_t> bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()),
             static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw rtl::Exception("cannot write " + path.string());
+}
+
+void WriteChunkHeader(std::ostream& out, std::span<const char, 4> tag, std::uint32_t size) {
+  std::uint8_t header[kChunkHeaderSize];
+  std::memcpy(header, tag.data(), 4);
+  Put32(header + 4, size);
+  WriteBytes(out, header);
+}
+
+} // namespace
+
+WavLayout ReadWavLayout(std::istream& in) {
+  const std::uint64_t fileSize = StreamSize(in);
+  if (fileSize < kRiffHeaderSize)
+    throw rtl::Exception("not a WAV file: too short for a RIFF WAVE header");
+  const std::vector<std::uint8_t> riff = ReadAt(in, 0, kRiffHeaderSize, "the RIFF header");
+  if (!HasTag(riff, "RIFF") || !HasTag(std::span(riff).subspan(8), "WAVE"))
+    throw rtl::Exception("not a WAV file: it does not start with a RIFF WAVE header");
+
+  WavLayout layout;
+  std::optional<std::uint64_t> dataAt;
+  for (std::uint64_t at = kRiffHeaderSize; fileSize - at >= kChunkHeaderSize;) {
+    const std::vector<std::uint8_t> header = ReadAt(in, at, kChunkHeaderSize, "a chunk header");
+    const std::span tag = std::span(header).first(4);
+    const std::uint32_t size = Read32(header, 4);
+    const std::uint64_t body = at + kChunkHeaderSize;
+    if (size > fileSize - body)
+      throw rtl::Exception("chunk " + TagText(tag) + " of " + std::to_string(size) +
+                           " bytes runs past the end of the file (" +
+                           std::to_string(fileSize - body) + " bytes left)");
+    if (HasTag(header, "fmt ") && layout.formatChunk.empty()) {
+      if (size > kMaxFormatSize)
+        throw rtl::Exception("'fmt ' chunk of " + std::to_string(size) + " bytes is too large");
+      layout.formatChunk = ReadAt(in, body, size, "the 'fmt ' chunk");
+      layout.format = CheckedFormat(layout.formatChunk);
+    } else if (HasTag(header, "data") && !dataAt) {
+      dataAt = body;
+      layout.dataSize = size;
+    } else if (!HasTag(header, "fmt ") && !HasTag(header, "data")) {
+      WavChunkPlace place{{}, body, size, dataAt.has_value()};
+      std::copy(tag.begin(), tag.end(), place.tag.begin());
+      layout.otherChunks.push_back(place);
+    }
+    // Chunks are padded to an even size; the last pad byte may be missing.
+    at = std::min(fileSize, body + size + size % 2);
+  }
+  if (layout.formatChunk.empty())
+    throw rtl::Exception("no 'fmt ' chunk: the file does not say its sample format");
+  if (!dataAt) throw rtl::Exception("no 'data' chunk: the file holds no samples");
+  layout.dataOffset = *dataAt;
+  if (layout.dataSize % layout.format.blockAlign)
+    throw rtl::Exception("'data' chunk of " + std::to_string(layout.dataSize) +
+                         " bytes does not hold whole frames of " +
+                         std::to_string(layout.format.blockAlign) + " bytes");
+  return layout;
+}
+
+WavReader::WavReader(std::istream& in) : in_(in), layout_(ReadWavLayout(in)) {
+  left_ = layout_.dataSize;
+  in_.clear();
+  in_.seekg(static_cast<std::streamoff>(layout_.dataOffset));
+}
+
+std::size_t WavReader::Read(std::span<std::uint8_t> buffer) {
+  const std::size_t frameBytes = layout_.format.blockAlign;
+  const std::size_t count =
+      static_cast<std::size_t>(std::min<std::uint64_t>(left_, buffer.size())) / frameBytes *
+      frameBytes;
+  in_.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(count));
+  if (static_cast<std::size_t>(in_.gcount()) != count)
+    throw rtl::Exception("the file could not be read to the end of its samples");
+  left_ -= count;
+  return count;
+}
+
+std::vector<std::uint8_t> WavReader::ReadChunk(const WavChunkPlace& chunk, std::uint64_t from,
+                                               std::size_t count) {
+  const std::string what = "chunk '" + std::string(chunk.tag.begin(), chunk.tag.end()) + "'";
+  std::vector<std::uint8_t> bytes = ReadAt(in_, chunk.offset + from, count, what);
+  in_.seekg(static_cast<std::streamoff>(layout_.dataOffset + layout_.dataSize - left_));
+  return bytes;
+}
+
+WavWriter::WavWriter(std::ostream& out, WavReader& source) : out_(out), source_(source) {
+  const std::vector<std::uint8_t>& formatChunk = source_.Layout().formatChunk;
+  // The sizes are settled by Finish.
+  WriteBytes(out_, std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
+  const std::uint8_t padding = 0;
+  WriteChunkHeader(out_, std::span<const char, 4>("fmt ", 4),
+                   static_cast<std::uint32_t>(formatChunk.size()));
+  WriteBytes(out_, formatChunk);
+  if (formatChunk.size() % 2) WriteBytes(out_, {&padding, 1});
+  CopyChunks(false);
+  dataSizeAt_ = static_cast<std::uint64_t>(out_.tellp()) + 4;
+  WriteChunkHeader(out_, std::span<const char, 4>("data", 4), 0);
+}
+
+void WavWriter::Write(std::span<const std::uint8_t> frames) {
+  if (dataSize_ + frames.size() > std::numeric_limits<std::uint32_t>::max())
+    throw rtl::Exception("too many samples for a WAV file");
+  WriteBytes(out_, frames);
+  dataSize_ += frames.size();
+}
+
+void WavWriter::Finish() {
+  const std::uint8_t padding = 0;
+  if (dataSize_ % 2) WriteBytes(out_, {&padding, 1});
+  CopyChunks(true);
+  const std::uint64_t end = static_cast<std::uint64_t>(out_.tellp());
+  if (end - 8 > std::numeric_limits<std::uint32_t>::max())
+    throw rtl::Exception("too large for a WAV file");
+  std::uint8_t size[4];
+  Put32(size, static_cast<std::uint32_t>(end - 8));
+  out_.seekp(4);
+  WriteBytes(out_, size);
+  Put32(size, static_cast<std::uint32_t>(dataSize_));
+  out_.seekp(static_cast<std::streamoff>(dataSizeAt_));
+  WriteBytes(out_, size);
+  out_.seekp(static_cast<std::streamoff>(end));
+  if (!out_.flush()) throw rtl::Exception("the output could not be written");
+}
+
+// Copied through a small buffer, so that a large chunk costs no memory.
+void WavWriter::CopyChunks(bool afterData) {
+  for (const WavChunkPlace& chunk : source_.Layout().otherChunks) {
+    if (chunk.afterData != afterData) continue;
+    WriteChunkHeader(out_, chunk.tag, chunk.size);
+    for (std::uint64_t done = 0; done < chunk.size;) {
+      const std::size_t count =
+          static_cast<std::size_t>(std::min<std::uint64_t>(kCopyBlock, chunk.size - done));
+      WriteBytes(out_, source_.ReadChunk(chunk, done, count));
+      done += count;
+    }
+    const std::uint8_t padding = 0;
+    if (chunk.size % 2) WriteBytes(out_, {&padding, 1});
+  }
+}
+
+WavFile ParseWav(std::span<const std::uint8_t> bytes) {
+  std::istringstream in(std::string(bytes.begin(), bytes.end()), std::ios::binary);
+  WavReader reader(in);
+  WavFile wav{reader.Layout().format, std::vector<std::uint8_t>(reader.Layout().dataSize)};
+  reader.Read(wav.data);
+  return wav;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
-// Reading and writing PCM WAV files. Samples keep the file's stored form (8-bit samples are
-// unsigned bytes, wider ones little-endian signed integers), as a player hands them on.
+// Reading and writing PCM WAV streams block by block. Samples keep the file's stored form
+// (8-bit samples are unsigned bytes, wider ones little-endian signed integers), as a player
+// hands them on. Chunks other than the format and the data are carried over where they stood.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <iosfwd>
 #include <span>
 #include <vector>
 
@@ -16,16 +18,70 @@ struct WavFormat {
   std::uint16_t blockAlign = 0; // bytes per frame
 };
 
-struct WavFile {
+// A chunk of the file that is neither the format nor the data: where its body lies.
+struct WavChunkPlace {
+  std::array<char, 4> tag;
+  std::uint64_t offset = 0; // of the body
+  std::uint32_t size = 0;
+  bool afterData = false;
+};
+
+// Where the parts of a WAV file lie.
+struct WavLayout {
   WavFormat format;
   std::vector<std::uint8_t> formatChunk; // as stored; written back unchanged
-  std::vector<std::uint8_t> data;        // interleaved frames
+  std::uint64_t dataOffset = 0;
+  std::uint32_t dataSize = 0;
+  std::vector<WavChunkPlace> otherChunks; // in the file's order
+  std::uint64_t FrameCount() const { return dataSize / format.blockAlign; }
+};
+
+// The readers and writers throw rtl::Exception saying what is wrong or missing.
+
+// Reads the chunk list of the whole stream, which must be seekable.
+WavLayout ReadWavLayout(std::istream& in);
+
+// The data of a WAV stream, read in whole frames.
+class WavReader {
+public:
+  explicit WavReader(std::istream& in);
+
+  const WavLayout& Layout() const { return layout_; }
+  // Reads as many whole frames as fit into `buffer`; answers the bytes read, 0 at the end.
+  std::size_t Read(std::span<std::uint8_t> buffer);
+  // Bytes of another chunk's body from `from` on; the reading of the data goes on after it.
+  std::vector<std::uint8_t> ReadChunk(const WavChunkPlace& chunk, std::uint64_t from,
+                                      std::size_t count);
+
+private:
+  std::istream& in_;
+  WavLayout layout_;
+  std::uint64_t left_ = 0;
+};
+
+// Writes a WAV stream: the source's format and other chunks, around data written in blocks.
+class WavWriter {
+public:
+  WavWriter(std::ostream& out, WavReader& source);
+
+  void Write(std::span<const std::uint8_t> frames);
+  // Ends the data, adds the chunks that followed it and settles the sizes.
+  void Finish();
+
+private:
+  void CopyChunks(bool afterData);
+
+  std::ostream& out_;
+  WavReader& source_;
+  std::uint64_t dataSizeAt_ = 0;
+  std::uint64_t dataSize_ = 0;
+};
+
+// A whole file in memory, for small files.
+struct WavFile {
+  WavFormat format;
+  std::vector<std::uint8_t> data;
   std::size_t FrameCount() const { return data.size() / format.blockAlign; }
 };
 
-// The parsers and writers throw rtl::Exception saying what is wrong.
 WavFile ParseWav(std::span<const std::uint8_t> bytes);
-std::vector<std::uint8_t> WavBytes(const WavFile& wav);
-
-WavFile ReadWavFile(const std::filesystem::path& path);
-void WriteWavFile(const std::filesystem::path& path, const WavFile& wav);

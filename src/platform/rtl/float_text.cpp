@@ -3,6 +3,7 @@
 #include "platform/rtl/decimal_separator.h"
 #include "platform/rtl/exception.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -62,6 +63,31 @@ std::string Scientific(const DecimalDigits& d, char separator, int exponentDigit
   return text + "E" + (exponent < 0 ? "-" : "") + number;
 }
 
+// The magnitude rounded to `decimals` decimals, as integer digits and exactly that many
+// decimals; digits is at least one long.
+std::string FixedDigits(long double magnitude, int decimals) {
+  const DecimalDigits unrounded = RoundedDigits(magnitude, 1 + kGuardDigits);
+  const int significant = unrounded.exponent + decimals;
+  std::string digits;
+  int exponent = unrounded.exponent;
+  if (significant > 0) {
+    const DecimalDigits d = RoundedDigits(magnitude, significant);
+    digits = d.digits;
+    exponent = d.exponent;
+  } else if (significant == 0 && unrounded.digits[0] >= '5') {
+    digits = "1";
+    exponent = 1 - decimals;
+  }
+  // Scaled by 10^decimals, the rounded value is an integer: write it, then place the point.
+  std::string scaled = digits.empty() ? "0" : digits;
+  const int integerDigits = digits.empty() ? 1 : exponent + decimals;
+  if (integerDigits > static_cast<int>(scaled.size()))
+    scaled.append(integerDigits - scaled.size(), '0');
+  if (static_cast<int>(scaled.size()) <= decimals)
+    scaled.insert(0, decimals + 1 - scaled.size(), '0');
+  return scaled;
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -94,6 +120,37 @@ bool Normalise(std::string_view text, char separator, std::string& out) {
   return i == n;
 }
 
+// The decimal exponent of a normalised number's leading digit, plus one; negative for a number
+// below 0.1. Only its sign matters, so the exponent saturates.
+long DecimalMagnitude(std::string_view normalised) {
+  constexpr long kSaturation = 100000;
+  size_t i = normalised[0] == '-' || normalised[0] == '+' ? 1 : 0;
+  long magnitude = 0;
+  bool significant = false;
+  for (; i < normalised.size() && IsDigit(normalised[i]); ++i) {
+    significant = significant || normalised[i] != '0';
+    if (significant) ++magnitude;
+  }
+  if (i < normalised.size() && normalised[i] == '.')
+    for (++i; i < normalised.size() && IsDigit(normalised[i]); ++i) {
+      if (significant) continue;
+      if (normalised[i] != '0')
+        significant = true;
+      else
+        --magnitude;
+    }
+  if (!significant) return 0;
+  long exponent = 0;
+  if (i < normalised.size() && normalised[i] == 'e') {
+    const bool negative = normalised[++i] == '-';
+    if (normalised[i] == '-' || normalised[i] == '+') ++i;
+    for (; i < normalised.size(); ++i)
+      exponent = std::min(kSaturation, exponent * 10 + (normalised[i] - '0'));
+    if (negative) exponent = -exponent;
+  }
+  return magnitude + exponent;
+}
+
 } // namespace
 
 std::string FormatGeneral(long double value, int precision, int exponentDigits) {
@@ -108,6 +165,25 @@ std::string FormatGeneral(long double value, int precision, int exponentDigits) 
   return value < 0 ? "-" + text : text;
 }
 
+std::string FormatFixed(long double value, int precision, int decimals) {
+  if (std::isnan(value) || std::isinf(value) || value == 0) {
+    if (value != 0) return FormatGeneral(value, precision, decimals);
+    const std::string zeros(decimals > 0 ? decimals : 0, '0');
+    return decimals > 0 ? "0" + std::string(1, DecimalSeparator()) + zeros : "0";
+  }
+  const long double magnitude = std::fabs(value);
+  const DecimalDigits bySignificance = RoundedDigits(magnitude, precision);
+  if (bySignificance.exponent > precision) return FormatGeneral(value, precision, decimals);
+  const int kept = std::max(0, std::min(decimals, precision - bySignificance.exponent));
+  std::string scaled = FixedDigits(magnitude, kept);
+  if (decimals > kept) scaled.append(decimals - kept, '0');
+  const int shown = std::max(decimals, 0);
+  std::string text = scaled.substr(0, scaled.size() - shown);
+  if (shown > 0) text += DecimalSeparator() + scaled.substr(scaled.size() - shown);
+  const bool zero = text.find_first_not_of("0,.") == std::string::npos;
+  return value < 0 && !zero ? "-" + text : text;
+}
+
 std::string FloatToStr(long double value) {
   return FormatGeneral(value, 15, 0);
 }
@@ -119,7 +195,11 @@ std::optional<double> TryTextToFloat(std::string_view text) {
   if (*first == '+') ++first;
   double value = 0;
   const auto [end, error] = std::from_chars(first, normalised.data() + normalised.size(), value);
-  if (error != std::errc() || end != normalised.data() + normalised.size()) return std::nullopt;
+  if (end != normalised.data() + normalised.size()) return std::nullopt;
+  // Too small for a double: the nearest value is zero. Too large stays invalid.
+  if (error == std::errc::result_out_of_range && DecimalMagnitude(normalised) < 0)
+    return normalised[0] == '-' ? -0.0 : 0.0;
+  if (error != std::errc()) return std::nullopt;
   return value;
 }
 

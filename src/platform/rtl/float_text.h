@@ -12,6 +12,11 @@ namespace rtl {
 // decimal separator.
 std::string FormatGeneral(long double value, int precision, int exponentDigits);
 
+// Fixed number form: rounded (halves away from zero) to `precision` significant digits or to
+// `decimals` decimals, whichever keeps fewer, and written with exactly `decimals` decimals;
+// a value with more than `precision` integer digits is written in the general form.
+std::string FormatFixed(long double value, int precision, int decimals);
+
 // The runtime's float to text: general form with up to 15 significant digits.
 std::string FloatToStr(long double value);
 

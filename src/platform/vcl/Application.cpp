@@ -1,6 +1,9 @@
 #include "platform/vcl/Application.h"
 
+#include "platform/os/executable_path.h"
+#include "platform/os/message_box.h"
 #include "platform/os/message_pump.h"
+#include "platform/os/path_text.h"
 #include "platform/rtl/exception.h"
 
 namespace vcl {
@@ -11,13 +14,24 @@ const TClass& TApplication::StaticClass() {
 }
 
 void TApplication::HandleException(TObject* sender) {
+  const auto report = [this, sender](const std::exception& e) {
+    if (OnException)
+      OnException(sender, e);
+    else
+      ShowException(e);
+  };
   try {
     throw;
   } catch (const std::exception& e) {
-    if (OnException) OnException(sender, e);
+    report(e);
   } catch (...) {
-    if (OnException) OnException(sender, rtl::Exception("External exception"));
+    report(rtl::Exception("External exception"));
   }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+  os::ShowMessageBox(E.what(), os::NarrowPathText(os::ExecutablePath().stem()),
+                     os::MessageBoxIcon::Error);
 }
 
 void TApplication::ProcessMessages() {

@@ -20,9 +20,11 @@ public:
 
   TExceptionEvent OnException;
 
-  // Call from inside a catch block: hands the exception being handled to OnException.
-  // Without a handler the exception is dropped (there is no one to show it to).
+  // Call from inside a catch block: hands the exception being handled to OnException, or,
+  // without a handler, shows it to the user.
   void HandleException(TObject* sender);
+  // The default report: a message box with the message, captioned with the program's name.
+  void ShowException(const std::exception& E);
   // Lets the messages waiting for this thread's windows run.
   void ProcessMessages();
 };

@@ -1,8 +1,11 @@
 #include "platform/vcl/Control.h"
 
 #include "platform/vcl/EnumNames.h"
+#include "platform/vcl/FormDescription.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/WinControl.h"
+
+#include <utility>
 
 namespace vcl {
 
@@ -38,6 +41,12 @@ const TClass& TControl::StaticClass() {
                                Property("Visible", &TControl::SetVisible),
                                Property("Align", &TControl::SetAlign),
                                Property("Anchors", &TControl::SetAnchors),
+                               Property("Cursor", &TControl::SetCursorValue),
+                               Property("OnDblClick", &TControl::OnDblClick),
+                               Property("OnMouseDown", &TControl::OnMouseDown),
+                               Property("OnMouseMove", &TControl::OnMouseMove),
+                               Property("OnMouseUp", &TControl::OnMouseUp),
+                               Property("OnMouseWheel", &TControl::OnMouseWheel),
                            }};
   return info;
 }
@@ -103,6 +112,20 @@ void TControl::SetClientWidth(std::int32_t value) {
 void TControl::SetClientHeight(std::int32_t value) {
   const os::WindowRect r = BoundsRect();
   SetBounds(r.left, r.top, r.width, value + r.height - GetClientHeight());
+}
+
+void TControl::SetCursorValue(const TFormValue& value) {
+  if (value.Kind != TFormValue::TKind::Identifier) {
+    Cursor = static_cast<TCursor>(value.AsInteger());
+    return;
+  }
+  for (const auto& [name, cursor] : {std::pair{"crDefault", crDefault}, std::pair{"crNone", crNone},
+                                     std::pair{"crArrow", crArrow}, std::pair{"crIBeam", crIBeam}})
+    if (value.Text == name) {
+      Cursor = cursor;
+      return;
+    }
+  throw EInvalidValue("Invalid property value " + value.Text);
 }
 
 void TControl::SetAlign(TAlign align) {

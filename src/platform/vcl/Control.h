@@ -4,6 +4,8 @@
 #include "platform/rtl/enum_set.h"
 #include "platform/rtl/exception.h"
 #include "platform/vcl/Component.h"
+#include "platform/vcl/Events.h"
+#include "platform/vcl/Mouse.h"
 #include "platform/vcl/Property.h"
 
 #include <cstdint>
@@ -72,6 +74,21 @@ public:
       ClientHeight{*this};
   TProperty<TControl, TAlign, &TControl::GetAlign, &TControl::SetAlign> Align{*this};
   TProperty<TControl, TAnchors, &TControl::GetAnchors, &TControl::SetAnchors> Anchors{*this};
+
+  // Between this control's client coordinates and the screen's.
+  virtual TPoint ClientToScreen(TPoint point) const;
+  virtual TPoint ScreenToClient(TPoint point) const;
+
+  // The pointer that the control asks for; the system's edit fields show their own I-beam.
+  TCursor Cursor = crDefault;
+  void SetCursorValue(const TFormValue& value);
+
+  // Fired by windowed controls from their mouse messages.
+  TNotifyEvent OnDblClick;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+  TMouseWheelEvent OnMouseWheel;
 
 protected:
   virtual os::WindowRect BoundsRect() const { return bounds_; }

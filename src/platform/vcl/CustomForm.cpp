@@ -4,6 +4,7 @@
 #include "platform/resources/resource.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/EnumNames.h"
+#include "platform/vcl/Menus.h"
 #include "platform/vcl/Panel.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/ScopedValue.h"
@@ -19,6 +20,7 @@ void RegisterStandardClasses() {
   static const bool registered = [] {
     RegisterClass<TPanel>();
     RegisterClass<TTimer>();
+    RegisterClass<TPopupMenu>();
     RegisterClass<TLabel>();
     RegisterClass<TTrackBar>();
     RegisterClass<TComboBox>();

@@ -71,4 +71,13 @@ void TRegistry::WriteString(std::string_view name, std::string_view value) {
   CheckWrite(key_ ? key_->WriteString(name, value) : RegistryStatus::NotFound, name);
 }
 
+std::optional<std::int32_t> StoredInteger(const TRegistry& registry, std::string_view name) {
+  if (!registry.ValueExists(name)) return std::nullopt;
+  try {
+    return registry.ReadInteger(name);
+  } catch (const ERegistryException&) {
+    return std::nullopt;
+  }
+}
+
 } // namespace vcl

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,5 +42,9 @@ private:
   os::RegistryAccess access_;
   std::unique_ptr<os::RegistryKey> key_;
 };
+
+// The integer stored under `name`, or nothing when the value is missing or of another type: one
+// bad value does not keep the others from being read.
+std::optional<std::int32_t> StoredInteger(const TRegistry& registry, std::string_view name);
 
 } // namespace vcl

@@ -39,6 +39,8 @@ void TWinControl::SetHandle(os::WindowHandle handle) {
 
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
+  // The capture goes with the window; a press cut short by that is not reported.
+  pressed_ = false;
   for (TControl* control : controls_)
     if (auto* child = dynamic_cast<TWinControl*>(control)) child->DestroyHandle();
   if (OwnsWindow()) {
@@ -77,6 +79,8 @@ os::WindowHandle TWinControl::CreateWindowHandle(const os::WindowParams& params,
   return os::CreateControlWindow(params, client);
 }
 
+void TWinControl::PaintBackgroundOf(const TControl&, std::uintptr_t) {}
+
 void TWinControl::CreateParams(TCreateParams& params) {
   params.X = bounds_.left;
   params.Y = bounds_.top;
@@ -91,7 +95,19 @@ void TWinControl::UpdateShowing() {
   const bool placeable =
       GetParent() ? GetParent()->HandleAllocated() : parentWindow_ || CanBeTopLevel();
   if (visible_ && placeable) HandleNeeded();
-  if (OwnsWindow()) os::ShowControlWindow(handle_, visible_);
+  if (!OwnsWindow()) return;
+  if (!visible_) ReleaseCaptureWithin();
+  os::ShowControlWindow(handle_, visible_);
+}
+
+// A window that is hidden during a press ends it, as a press that lost the capture, so that
+// nothing that the press started (a hidden pointer) outlasts the window.
+void TWinControl::ReleaseCaptureWithin() {
+  for (os::WindowHandle w = os::MouseCapture(); w; w = os::WindowParent(w))
+    if (w == handle_) {
+      os::ReleaseMouseCapture();
+      return;
+    }
 }
 
 void TWinControl::VisibleChanged() {
@@ -146,14 +162,16 @@ void TWinControl::SetParentWindow(os::WindowHandle window) {
   UpdateShowing();
 }
 
+// A control that has no window yet, being nowhere on the screen, only becomes the active one.
 void TWinControl::SetFocus() {
   TCustomForm* form = GetParentForm(*this);
   if (form && form != this) form->ActiveControl = this;
-  if (visible_) os::FocusWindow(Handle());
+  if (visible_ && handle_) os::FocusWindow(handle_);
 }
 
 bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                           std::intptr_t& result) {
+  if (MouseMessage(message, wParam, lParam, result)) return true;
   switch (message) {
   case os::kWmPaint:
     Paint();

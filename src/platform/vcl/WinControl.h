@@ -47,7 +47,12 @@ public:
   void SetBounds(std::int32_t left, std::int32_t top, std::int32_t width,
                  std::int32_t height) override;
   void Invalidate() override;
+  TPoint ClientToScreen(TPoint point) const override;
+  TPoint ScreenToClient(TPoint point) const override;
   void SetParent(TWinControl* parent) override;
+  // Draws what lies under child into the device context of child's window (0: none), for a
+  // child that shows its parent through itself. Nothing by default.
+  virtual void PaintBackgroundOf(const TControl& child, std::uintptr_t dc);
   // Makes this the active control of its form and gives it the keyboard focus when shown.
   void SetFocus();
   // The control's place in its parent's order of keyboard focus; kept as it is given.
@@ -86,6 +91,14 @@ private:
   bool HandleWindowMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                            std::intptr_t& result) override;
   void CreateHandle();
+  // The mouse messages, as events (ControlMouse.cpp).
+  bool MouseMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
+                    std::intptr_t& result);
+  void ButtonDown(TMouseButton button, std::uintptr_t wParam, std::intptr_t lParam, bool twice);
+  void ButtonUp(TMouseButton button, std::uintptr_t wParam, std::intptr_t lParam);
+  bool MouseWheel(std::uintptr_t wParam, std::intptr_t lParam);
+  void CaptureLost();
+  void ReleaseCaptureWithin();
   bool OwnsWindow() const { return handle_ && !adopted_; }
   void InsertControl(TControl& control);
   void RemoveControl(TControl& control);
@@ -96,6 +109,10 @@ private:
   bool adopted_ = false;
   os::WindowHandle parentWindow_ = nullptr;
   bool aligning_ = false;
+  // A press holds the capture until its release; a capture lost before then ends the press.
+  bool pressed_ = false;
+  TMouseButton pressedButton_ = TMouseButton::mbLeft;
+  TPoint lastMousePoint_;
 };
 
 // The form that the control sits on, or nil.

@@ -1,3 +1,4 @@
+#include "platform/os/headless/mouse.h"
 #include "platform/os/headless/window_table.h"
 
 #include <functional>
@@ -109,7 +110,8 @@ Result Query(WindowHandle window, Read read) {
 
 WindowHandle CreateControlWindow(const WindowParams& params, WindowClient* client) {
   std::lock_guard guard(Windows().mutex);
-  if (params.child && !headless::LiveEntry(params.parent)) return nullptr;
+  // Like Windows: a child needs its parent, and an owner must be a live window.
+  if ((params.child || params.parent) && !headless::LiveEntry(params.parent)) return nullptr;
   const auto handle = reinterpret_cast<WindowHandle>(Windows().nextHandle);
   Windows().nextHandle += 0x10;
   headless::WindowEntry& entry = Windows().windows[handle];
@@ -132,6 +134,7 @@ void DestroyControlWindow(WindowHandle window) {
     doomed = WithDescendants(window);
   }
   for (WindowHandle handle : doomed) {
+    headless::ReleaseCaptureOf(handle);
     headless::Deliver(handle, kWmNcDestroy, 0, 0);
     std::lock_guard guard(Windows().mutex);
     if (headless::WindowEntry* entry = headless::LiveEntry(handle)) {
@@ -144,8 +147,12 @@ void DestroyControlWindow(WindowHandle window) {
   }
 }
 
+// A window that comes into view is painted, as on Windows.
 void ShowControlWindow(WindowHandle window, bool visible) {
-  Update(window, [visible](headless::WindowEntry& entry) { entry.state.visible = visible; });
+  Update(window, [visible](headless::WindowEntry& entry) {
+    if (visible && !entry.state.visible) entry.needsPaint = true;
+    entry.state.visible = visible;
+  });
 }
 
 void BringWindowToFront(WindowHandle) {}

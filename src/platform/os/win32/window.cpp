@@ -99,8 +99,8 @@ Styles StylesOf(const WindowParams& params) {
 
 HWND ParentOf(const WindowParams& params) {
   if (params.messageOnly) return HWND_MESSAGE;
-  HWND parent = static_cast<HWND>(params.parent);
-  return parent && IsWindow(parent) ? parent : nullptr;
+  // A parent or owner that is no longer a window makes the creation fail, as it should.
+  return static_cast<HWND>(params.parent);
 }
 
 HWND Hwnd(WindowHandle window) {

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Plays audio through Brovane as Winamp would, with the stand-in Winamp host (wadsp-host).
+#   scripts/run.sh                 the built-in test clip, results in build/run/
+#   scripts/run.sh IN.wav OUT.wav  a file of your own
+# It builds what is missing (release presets) and runs the native library and, where Wine is
+# installed, the Windows DLL under Wine; both must give the same bytes.
+set -euo pipefail
+
+if [ $# -ne 0 ] && [ $# -ne 2 ]; then
+  echo "usage: scripts/run.sh [IN.wav OUT.wav]" >&2
+  exit 2
+fi
+input=${1:+$(realpath -m -- "$1")}
+output=${2:+$(realpath -m -- "$2")}
+cd "$(dirname "$0")/.."
+root=$PWD
+results=$root/build/run
+
+say() { echo "run: $*"; }
+
+scripts/install-deps.sh
+
+build() { # preset
+  if [ ! -f "build/$1/CMakeCache.txt" ]; then
+    cmake --preset "$1" >/dev/null
+  fi
+  cmake --build --preset "$1" --target wadsp-host dsp_brovane >/dev/null
+}
+
+with_wine=
+if command -v wine >/dev/null && command -v xvfb-run >/dev/null &&
+   command -v i686-w64-mingw32-g++-posix >/dev/null; then
+  with_wine=1
+fi
+
+say "building the release library and the stand-in host"
+build native-release
+[ -z "$with_wine" ] || build win32-release
+
+mkdir -p "$results"
+# What the DLL under Wine gives stays in build/run/, to be compared with the native result.
+if [ -z "$input" ]; then
+  input=$results/clip.wav
+  output=$results/native.wav
+  wine_output=$results/win32.wav
+  build/native-release/tools/wadsp_host/wadsp-host --make-clip "$input"
+  say "made the built-in test clip: $input (8 s of tones and noise, 16-bit stereo, 44100 Hz)"
+else
+  wine_output=$results/$(basename "$output" .wav).win32.wav
+fi
+
+native_library=build/native-release/src/library/dsp_brovane.so
+build/native-release/tools/wadsp_host/wadsp-host "$native_library" "$input" "$output"
+say "the native library $native_library played $input into $output"
+
+if [ -z "$with_wine" ]; then
+  say "Wine is not installed: the Windows DLL was not run"
+  exit 0
+fi
+
+win32=build/win32-release
+# The host window is a real window under Wine, which needs a display.
+BROVANE_BUILD_DIR=$root/$win32 cmake/wine-xvfb-run.sh "$win32/tools/wadsp_host/wadsp-host.exe" \
+  "$win32/src/library/dsp_brovane.dll" "$input" "$wine_output"
+say "the Windows DLL $win32/src/library/dsp_brovane.dll under Wine played $input into $wine_output"
+if ! cmp -s "$output" "$wine_output"; then
+  say "FAILED: the DLL under Wine and the native library give different results" >&2
+  exit 1
+fi
+say "the DLL under Wine and the native library give the same bytes"
+say "at Quit each run wrote the current program to brovane.fxp beside its host program" \
+  "(build/native-release/tools/wadsp_host, $win32/tools/wadsp_host)"

@@ -1,0 +1,130 @@
+// The editor's painting: the face, the knobs at their gliding values, the read-out text with
+// its fade-in or its rename caret, the glass; and the timer that drives fades and glides.
+
+#include "dsp/BrovaneDM.h"
+#include "editor/BrovaneGUI.h"
+#include "editor/BrovaneGUIKnobs.h"
+#include "editor/BrovaneGUISkins.h"
+#include "platform/rtl/rounding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+constexpr gfx::TColor32 kLcdInk = 0x00373C3C;
+constexpr gfx::TColor32 kOpaque = 0xFF000000;
+constexpr int kLcdTextTop = 92;
+constexpr int kLcdCaretBottom = 104;
+constexpr int kGlideTicks = 11;
+constexpr int kFadeTicks = 5;
+
+int Half(const gfx::TFont32& font, std::string_view text) {
+  return font.TextWidth(text) / 2;
+}
+
+} // namespace
+
+float GlideDisplayedValue(float displayed, float value, std::int32_t counter) {
+  if (counter <= 0) return value;
+  const long double n = counter;
+  return static_cast<float>(static_cast<long double>(value) * (kGlideTicks - n) / kGlideTicks +
+                            (n / kGlideTicks) * displayed);
+}
+
+std::uint8_t LcdTextAlpha(std::int32_t counter) {
+  if (counter <= kFadeTicks) return 255;
+  const long double share = static_cast<long double>(kGlideTicks - counter) / kFadeTicks;
+  return static_cast<std::uint8_t>(std::clamp(rtl::RoundHalfEven(share * 255), 0, 255));
+}
+
+void TFmBrovane::BackgroundPaintBuffer(vcl::TObject*) {
+  gfx::TBitmap32& buffer = Background->Buffer();
+  const vcl::TBufferUpdate update(*Background);
+  const TEditorSkins& skins = EditorSkins();
+  if (skins.SkinBackground)
+    buffer.Draw(0, 0, *skins.SkinBackground);
+  else
+    buffer.Clear(kOpaque); // nothing of an earlier buffer may survive
+  UpdateDisplayedValues();
+  DrawKnobs(buffer);
+  DrawLcdText(buffer);
+  if (skins.SkinWindow) buffer.Draw(OverlayPosition.X, OverlayPosition.Y, *skins.SkinWindow);
+}
+
+void TFmBrovane::UpdateDisplayedValues() {
+  if (!EffectModule) return;
+  const std::int32_t n = AnimationCounter;
+  for (std::size_t i = 0; i < DisplayedValues.size(); ++i) {
+    const long double v = EffectModule->GetParameter(static_cast<std::int32_t>(i));
+    if (n > 0)
+      DisplayedValues[i] =
+          static_cast<float>(v * (kGlideTicks - n) / kGlideTicks +
+                             (static_cast<long double>(n) / kGlideTicks) * DisplayedValues[i]);
+    else
+      DisplayedValues[i] = static_cast<float>(v);
+  }
+}
+
+void TFmBrovane::DrawKnobs(gfx::TBitmap32& buffer) const {
+  const TEditorSkins& skins = EditorSkins();
+  for (const int number : kKnobPaintOrder) {
+    const TKnob& knob = kKnobTable[static_cast<std::size_t>(number)];
+    const auto& strip = knob.Strip == TKnobStrip::ksBig ? skins.SkinBigKnob : skins.SkinSmallKnob;
+    if (!strip) continue;
+    const int size = FrameSize(knob.Strip);
+    const int frame = KnobFrameIndex(static_cast<std::uint32_t>(knob.Parameter));
+    const gfx::TRect& place = KnobRects[static_cast<std::size_t>(number)];
+    buffer.Draw(place.Left, place.Top, gfx::TRect{0, frame * size, size, (frame + 1) * size},
+                *strip);
+  }
+}
+
+void TFmBrovane::DrawLcdText(gfx::TBitmap32& buffer) const {
+  const gfx::TFont32& font = Background->BufferFont();
+  if (Edit->GetVisible()) {
+    const int x0 = 258 - Half(font, LcdText);
+    // The caret may stand behind a text that changed since it was placed.
+    const auto k =
+        std::min(static_cast<std::size_t>(std::max(Edit->GetSelStart(), 0)), LcdText.size());
+    const std::string_view head = std::string_view(LcdText).substr(0, k);
+    const std::string_view tail = std::string_view(LcdText).substr(k);
+    // In extended precision, where 1.05 x 10 lies just above 10.5 and rounds up.
+    const auto hw = static_cast<int>(std::lrint(1.05L * font.TextWidth(head)));
+    font.RenderText(buffer, x0, kLcdTextTop, head, kOpaque | kLcdInk);
+    buffer.VertLine(x0 + 2 + hw, kLcdTextTop, kLcdCaretBottom, kOpaque | kLcdInk);
+    font.RenderText(buffer, x0 + 4 + hw, kLcdTextTop, tail, kOpaque | kLcdInk);
+    return;
+  }
+  const std::uint32_t alpha = LcdTextAlpha(AnimationCounter);
+  font.RenderText(buffer, 262 - Half(font, LcdText), kLcdTextTop, LcdText, alpha << 24 | kLcdInk);
+}
+
+std::int32_t TFmBrovane::KnobFrameIndex(std::uint32_t parameter) const {
+  if (parameter >= static_cast<std::uint32_t>(kKnobCount)) return 0;
+  return KnobFrame(static_cast<std::int32_t>(parameter), DisplayedValues[parameter]);
+}
+
+void TFmBrovane::RequestRepaint() {
+  if (AnimationCounter == 0) AnimationCounter = 1;
+}
+
+void TFmBrovane::TimerTimer(vcl::TObject*) {
+  TakeOverRequests();
+  if (AnimationCounter <= 0) return;
+  --AnimationCounter;
+  Background->Invalidate();
+}
+
+void TFmBrovane::TakeOverRequests() {
+  if (FProgramNameRequested.exchange(false)) ShowProgramNameOnLcd();
+  if (FRepaintRequested.exchange(false)) Background->Invalidate();
+}
+
+void TFmBrovane::InvalidateBackground() {
+  if (OnWindowThread())
+    Background->Invalidate();
+  else
+    FRepaintRequested.store(true);
+}

@@ -1,0 +1,114 @@
+// The program menu and renaming the current program in the read-out.
+
+#include "GestureFixture.h"
+#include "MenuChoice.h"
+#include "editor/BrovaneGUIProgramName.h"
+#include "platform/vcl/Menus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace gesture_points;
+
+class ProgramTest : public GestureTest {
+protected:
+  void DoubleClickAt(vcl::TPoint p) {
+    vcl::Mouse().CursorPos = Screen(p);
+    Editor().BackgroundDblClick(Editor().Background);
+  }
+  void Type(char key) { Editor().Edit->OnKeyPress(Editor().Edit, key); }
+  // Away from the pointer, which would pick the item under it in a real menu.
+  void PopUp() {
+    vcl::Mouse().CursorPos = {1000, 900};
+    Editor().PopupPreset->Popup(0, 0);
+  }
+  // The menu as it pops up, dismissed.
+  vcl::TMenuItem& PoppedItem(int index) {
+    MenuChoice dismiss(-1);
+    PopUp();
+    return *Editor().PopupPreset->Items().Items(index);
+  }
+};
+
+TEST_F(ProgramTest, TheMenuListsEveryProgramWithTheCurrentOneChecked) {
+  Module().SetCurrentProgram(9);
+  PoppedItem(0);
+  const vcl::TMenuItem& current = PoppedItem(9);
+  ASSERT_EQ(Editor().PopupPreset->Items().Count(), Module().numPrograms()); // built once
+  EXPECT_TRUE(current.Checked);
+  EXPECT_TRUE(current.RadioItem);
+  EXPECT_EQ(current.Tag, 9);
+  EXPECT_EQ(current.Caption, Module().Programs().Items(9).GetDisplayName());
+  EXPECT_FALSE(PoppedItem(8).Checked);
+}
+
+TEST_F(ProgramTest, ChoosingAnItemSelectsItsProgramAndShowsItsName) {
+  {
+    MenuChoice choice(2);
+    PopUp();
+  }
+  EXPECT_EQ(Module().CurrentProgram(), 2);
+  EXPECT_EQ(Editor().LcdText, ShortenedProgramName(Module().GetCurrentProgramName()));
+}
+
+TEST_F(ProgramTest, ADoubleClickOnTheReadOutOpensTheFieldWithTheFullName) {
+  Module().SetCurrentProgram(13);
+  DoubleClickAt(kLcd);
+  EXPECT_TRUE(Editor().Edit->GetVisible());
+  EXPECT_TRUE(Editor().SwallowNextMouseDown);
+  EXPECT_EQ(static_cast<std::string>(Editor().Edit->Text), "Drums: Monster Kick");
+  EXPECT_EQ(Editor().Edit->GetSelStart(), 19);
+  EXPECT_EQ(Editor().LcdText, "Drums: Monster Kick");
+}
+
+TEST_F(ProgramTest, ADoubleClickElsewhereOpensNothing) {
+  for (const vcl::TPoint p : {kLowPull, vcl::TPoint{335, 98}, vcl::TPoint{265, 109}}) {
+    DoubleClickAt(p);
+    EXPECT_FALSE(Editor().Edit->GetVisible());
+    EXPECT_FALSE(Editor().SwallowNextMouseDown);
+  }
+}
+
+TEST_F(ProgramTest, EnterRenamesTheProgramAndTheMenuShowsTheNewName) {
+  Module().SetCurrentProgram(4);
+  DoubleClickAt(kLcd);
+  Editor().Edit->Text = std::string("My own sound");
+  EXPECT_EQ(Editor().LcdText, "My own sound");
+  Type('x'); // other characters are the field's own
+  EXPECT_EQ(Module().GetCurrentProgramName(), Module().Programs().Items(4).GetDisplayName());
+  Type(13);
+  EXPECT_FALSE(Editor().Edit->GetVisible());
+  EXPECT_EQ(Module().GetCurrentProgramName(), "My own sound");
+  EXPECT_EQ(Editor().LcdText, "My own sound");
+  const vcl::TMenuItem& item = PoppedItem(4);
+  EXPECT_EQ(item.Caption, "My own sound");
+  EXPECT_TRUE(item.Checked);
+}
+
+TEST_F(ProgramTest, EnterWithTheNameUnchangedStoresItAgain) {
+  const std::string name = Module().GetCurrentProgramName();
+  DoubleClickAt(kLcd);
+  Type(13);
+  EXPECT_EQ(Module().GetCurrentProgramName(), name);
+}
+
+TEST_F(ProgramTest, ALongNameIsCutToWhatAProgramHolds) {
+  DoubleClickAt(kLcd);
+  Editor().Edit->Text = std::string(80, 'n');
+  Type(13);
+  EXPECT_EQ(Module().GetCurrentProgramName(), std::string(50, 'n'));
+}
+
+TEST_F(ProgramTest, AKeyRedrawsTheReadOutWithTheFieldsText) {
+  DoubleClickAt(kLcd);
+  Editor().Background->PaintBuffer();
+  std::uint16_t key = 37;
+  Editor().Edit->OnKeyDown(Editor().Edit, key, {});
+  EXPECT_FALSE(Editor().Background->BufferValid());
+  EXPECT_EQ(Editor().LcdText, static_cast<std::string>(Editor().Edit->Text));
+}
+
+} // namespace

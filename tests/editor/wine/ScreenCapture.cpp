@@ -1,0 +1,67 @@
+#include "ScreenCapture.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+gfx::TBitmap32 CaptureClientArea(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const int width = client.right, height = client.bottom;
+  gfx::TBitmap32 picture(width, height);
+  if (picture.Empty()) return picture;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height; // rows from the top
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const HDC screen = GetDC(window);
+  const HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  const HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, dib);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) picture.SetPixel(x, y, 0xFF000000u | pixels[y * width + x]);
+  SelectObject(memory, previous);
+  DeleteObject(dib);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return picture;
+}
+
+void PumpMessages(DWORD milliseconds) {
+  const DWORD start = GetTickCount();
+  do {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(5);
+  } while (GetTickCount() - start < milliseconds);
+}
+
+std::string PictureDifference(const gfx::TBitmap32& shown, const gfx::TBitmap32& expected) {
+  if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
+    return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height()) +
+           " instead of " + std::to_string(expected.Width()) + "x" +
+           std::to_string(expected.Height());
+  int count = 0;
+  std::string first;
+  for (int y = 0; y < shown.Height(); ++y)
+    for (int x = 0; x < shown.Width(); ++x) {
+      const gfx::TColor32 a = shown.Pixel(x, y) & 0xFFFFFFu, b = expected.Pixel(x, y) & 0xFFFFFFu;
+      if (a == b) continue;
+      if (count++ == 0) {
+        char text[80];
+        std::snprintf(text, sizeof text, " first at (%d, %d): %06X instead of %06X", x, y, a, b);
+        first = text;
+      }
+    }
+  return count == 0 ? std::string() : std::to_string(count) + " pixels differ," + first;
+}

@@ -1,0 +1,82 @@
+// Renders the skinned editor to a PNG file without a window system:
+//   editor-snapshot [--program N] [--pointer X,Y] [--counter N] OUTPUT.png
+
+#include "editor_session.h"
+
+#include "platform/gfx/png.h"
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool ParseInt(std::string_view text, std::int32_t& value) {
+  const auto* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && at == end;
+}
+
+bool ParsePoint(std::string_view text, vcl::TPoint& point) {
+  const auto comma = text.find(',');
+  return comma != std::string_view::npos && ParseInt(text.substr(0, comma), point.X) &&
+         ParseInt(text.substr(comma + 1), point.Y);
+}
+
+struct TOptions {
+  TEditorState state;
+  std::string output;
+};
+
+bool ParseOptions(int argc, char** argv, TOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--program" && hasValue) {
+      if (!ParseInt(argv[++i], options.state.Program) || options.state.Program < 0) return false;
+    } else if (arg == "--counter" && hasValue) {
+      if (!ParseInt(argv[++i], options.state.AnimationCounter)) return false;
+    } else if (arg == "--pointer" && hasValue) {
+      vcl::TPoint point;
+      if (!ParsePoint(argv[++i], point)) return false;
+      options.state.Pointer = point;
+    } else if (options.output.empty() && !arg.starts_with("--")) {
+      options.output = arg;
+    } else {
+      return false;
+    }
+  }
+  return !options.output.empty();
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::byte>& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(out);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  TOptions options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: editor-snapshot [--program N] [--pointer X,Y] [--counter N] OUTPUT.png\n");
+    return 2;
+  }
+  try {
+    const auto png = gfx::WritePng(RenderEditor(options.state), gfx::TPngChannels::pcRgb);
+    if (!WriteFile(options.output, png)) {
+      std::fprintf(stderr, "editor-snapshot: cannot write %s\n", options.output.c_str());
+      return 1;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "editor-snapshot: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
