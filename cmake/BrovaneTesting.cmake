@@ -17,7 +17,8 @@ endif()
 
 # brovane_add_test(NAME SOURCES ... [LIBRARIES ...] [RESOURCES manifest ...] [LOCKS lock ...]
 #                  [LABELS label ...] [ENVIRONMENT VAR=value ...] [WINDOWS])
-# WINDOWS: the cases show real windows, which Wine puts on the session's display.
+# WINDOWS: the cases show real windows, which Wine puts on the session's display, one program
+# at a time.
 # LABELS: labels of every case (a preset may run only the cases of a label).
 # LOCKS: resources that the cases share with other programs' cases, which then take turns.
 # The cases of one program take turns as well: they share its headless registry file.
@@ -36,6 +37,9 @@ function(brovane_add_test name)
   if(WIN32 AND ARG_WINDOWS)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-xvfb-run.sh)
+    # One desktop holds the focus, the capture, the pointer and the open menu for every program
+    # on it: programs that show windows take turns.
+    list(APPEND ARG_LOCKS wine-desktop)
   endif()
   gtest_discover_tests(${name}
     EXTRA_ARGS --gtest_brief=1

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Wine session that the Windows tests of a build tree share while CTest runs them.
 #   wine-session.sh start    starts a persistent Wine server for each prefix, and a 24-bit Xvfb
-#                            for the tests that show windows
+#                            for the tests that show windows; the tests of font installation
+#                            have a prefix of their own, since fonts are shared by a session
 #   wine-session.sh stop     stops them
 #   wine-session.sh display  prints the display while it is up; fails otherwise
 # Servers that stay up are not started (and stopped) anew for every test, and one display for
@@ -14,7 +15,7 @@ while [ ! -f "$build_dir/CMakeCache.txt" ] && [ "$build_dir" != / ]; do
 done
 export BROVANE_BUILD_DIR="$build_dir"
 state="$build_dir/wine-session"
-prefixes="$build_dir/wineprefix $build_dir/wineprefix-display"
+prefixes="$build_dir/wineprefix $build_dir/wineprefix-display $build_dir/wineprefix-fonts"
 
 running() {
   [ -f "$state/pid" ] && [ -f "$state/display" ] && kill -0 "$(cat "$state/pid")" 2>/dev/null
@@ -32,7 +33,7 @@ stop() {
 
 # The prefix comes up (its first program), then a server for it that stays until stop.
 persistent_server() { # runner prefix
-  "$here/$1" cmd /c exit 0 </dev/null >/dev/null 2>&1
+  BROVANE_WINEPREFIX_NAME=$(basename "$2") "$here/$1" cmd /c exit 0 </dev/null >/dev/null 2>&1
   WINEPREFIX="$2" wineserver -w
   WINEPREFIX="$2" setsid wineserver -p </dev/null >/dev/null 2>&1
 }
@@ -67,6 +68,7 @@ case "${1:-}" in
     start_display || { stop; exit 1; }
     persistent_server wine-run.sh "$build_dir/wineprefix"
     persistent_server wine-xvfb-run.sh "$build_dir/wineprefix-display"
+    persistent_server wine-run.sh "$build_dir/wineprefix-fonts"
     echo "wine session on display $(cat "$state/display")"
     ;;
   stop)
