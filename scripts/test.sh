@@ -43,6 +43,14 @@ if ! scripts/run.sh; then
   status=1
 fi
 
+echo "=== fuzz"
+if scripts/fuzz.sh; then
+  summary+=("fuzz: the clang build's tests and every fuzz target passed")
+else
+  summary+=("fuzz: failed")
+  status=1
+fi
+
 echo "=== summary"
 printf '%s\n' "${summary[@]}"
 echo "all: $all_passed passed, $all_failed failed"

@@ -57,6 +57,7 @@ inline std::int32_t RoundToInteger(double value) {
 template <class Format>
 void ReadChannels(const std::uint8_t* block, std::size_t frames, std::size_t width,
                   TArrayOfSingleArray& buffers) {
+  if (frames == 0) return; // the block may be nil then
   for (std::size_t i = 0; i < width; ++i) {
     float* buffer = buffers[i].data();
     const std::uint8_t* sample = block + i * Format::kBytes;
@@ -68,6 +69,7 @@ void ReadChannels(const std::uint8_t* block, std::size_t frames, std::size_t wid
 template <class Format>
 void WriteChannels(const TArrayOfSingleArray& buffers, std::size_t frames, std::size_t width,
                    std::uint8_t* block) {
+  if (frames == 0) return; // the block may be nil then
   for (std::size_t i = 0; i < width; ++i) {
     const float* buffer = buffers[i].data();
     std::uint8_t* sample = block + i * Format::kBytes;

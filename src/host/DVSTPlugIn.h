@@ -195,8 +195,9 @@ private:
   void FreeBuiltInEditor();
   // Sends opcode with a fresh text buffer; text takes what the plug-in wrote there.
   intptr_t AskText(std::int32_t opcode, std::int32_t index, std::string& text) const;
-  // The text of a successful answer; empty while the slot is switched off.
-  std::string TextAnswer(std::int32_t opcode, std::int32_t index, bool successIsZero) const;
+  // The text the plug-in wrote; empty while the slot is switched off, and, where the answer
+  // matters, when it answered 0.
+  std::string TextAnswer(std::int32_t opcode, std::int32_t index, bool answerMatters) const;
   void WriteChunkProgram(vcl::TStream& Stream);
   void WriteParameterProgram(vcl::TStream& Stream);
   TProgramFileHeader ProgramHeader(std::int32_t fxMagic) const;

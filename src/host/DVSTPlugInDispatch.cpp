@@ -32,12 +32,13 @@ intptr_t TVstPlugIn::AskText(std::int32_t opcode, std::int32_t index, std::strin
   return answer;
 }
 
-// Programs and parameters report success with 0, the vendor and the product with anything else.
+// Real plug-ins answer program and parameter texts with 0 or 1 alike, so their texts are kept
+// whatever the answer; the vendor and the product report success with anything but 0.
 std::string TVstPlugIn::TextAnswer(std::int32_t opcode, std::int32_t index,
-                                   bool successIsZero) const {
+                                   bool answerMatters) const {
   std::string text;
   if (!FActive) return text;
-  const bool succeeded = (AskText(opcode, index, text) == 0) == successIsZero;
+  const bool succeeded = AskText(opcode, index, text) != 0 || !answerMatters;
   return succeeded ? text : std::string();
 }
 
@@ -50,7 +51,7 @@ void TVstPlugIn::SetProgramNr(std::int32_t value) {
 }
 
 std::string TVstPlugIn::GetProgramName() const {
-  return TextAnswer(effGetProgramName, 0, true);
+  return TextAnswer(effGetProgramName, 0, false);
 }
 
 void TVstPlugIn::SetProgramName(const std::string& value) {
@@ -58,15 +59,15 @@ void TVstPlugIn::SetProgramName(const std::string& value) {
 }
 
 std::string TVstPlugIn::GetParamLabel(std::int32_t index) const {
-  return TextAnswer(effGetParamLabel, index, true);
+  return TextAnswer(effGetParamLabel, index, false);
 }
 
 std::string TVstPlugIn::GetParamDisplay(std::int32_t index) const {
-  return TextAnswer(effGetParamDisplay, index, true);
+  return TextAnswer(effGetParamDisplay, index, false);
 }
 
 std::string TVstPlugIn::GetParamName(std::int32_t index) const {
-  return TextAnswer(effGetParamName, index, true);
+  return TextAnswer(effGetParamName, index, false);
 }
 
 intptr_t TVstPlugIn::SetSampleRate(double value) const {
@@ -125,11 +126,11 @@ intptr_t TVstPlugIn::SetBypass(bool on) const {
 }
 
 std::string TVstPlugIn::GetVendorString() const {
-  return TextAnswer(effGetVendorString, 0, false);
+  return TextAnswer(effGetVendorString, 0, true);
 }
 
 std::string TVstPlugIn::GetProductString() const {
-  return TextAnswer(effGetProductString, 0, false);
+  return TextAnswer(effGetProductString, 0, true);
 }
 
 intptr_t TVstPlugIn::GetVendorVersion() const {

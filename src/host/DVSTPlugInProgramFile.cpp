@@ -17,11 +17,12 @@ constexpr std::size_t kValueSize = 4;
 constexpr std::int32_t kHeaderBytesAfterSize =
     static_cast<std::int32_t>(kProgramFileHeaderSize) - 8;
 constexpr std::int32_t kChunkSizeFieldSize = 4;
-// The largest chunk and the most values whose byte count a program file can still give.
+// The largest chunk whose byte count a program file can still give.
 constexpr intptr_t kMaxChunkSize =
     std::numeric_limits<std::int32_t>::max() - kHeaderBytesAfterSize - kChunkSizeFieldSize;
-constexpr std::int32_t kMaxParameters =
-    (std::numeric_limits<std::int32_t>::max() - kHeaderBytesAfterSize) / kValueSize;
+// Far more parameters than any real plug-in has; a count from the plug-in sizes the values and
+// the number of getParameter calls, so a hostile one must not cost gigabytes.
+constexpr std::int32_t kMaxParameters = 1 << 20;
 
 } // namespace
 

@@ -158,7 +158,8 @@ TEST_P(PairedChannels, AgreeWithTheReferenceBitForBit) {
   std::uint32_t changes = 0;
   for (std::int32_t b = 0; b < blocks; ++b) {
     if (b % every == every - 1) {
-      twins.Both([&](TBrovaneEffect& e) { Change(e, between, changes); });
+      // Captured by name: clang 14 takes no structured binding into a lambda.
+      twins.Both([&, kind = between](TBrovaneEffect& e) { Change(e, kind, changes); });
       ++changes;
     }
     twins.ProcessAndCompare(signal.Next(static_cast<std::size_t>(blockSize)),

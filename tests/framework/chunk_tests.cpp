@@ -62,8 +62,8 @@ TEST_F(Chunks, ABankHoldsEveryProgramAfterItsLength) {
 
 TEST_F(Chunks, TheOwnerWritesAProgramChunkOnRequest) {
   Fill(1, {1, 2, 3, 4, 5});
-  module_->Programs().Items(1).OnStoreChunk = [this](vcl::TObject* sender, std::int32_t index,
-                                                     bool preset) {
+  module_->Programs().Items(1).OnStoreChunk = [](vcl::TObject* sender, std::int32_t index,
+                                                 bool preset) {
     EXPECT_TRUE(preset);
     EXPECT_EQ(index, 1);
     // Writes from the start; the bytes it does not overwrite stay.

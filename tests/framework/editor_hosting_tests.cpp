@@ -195,6 +195,9 @@ class EditorOpeningChanges : public ::testing::TestWithParam<TOpeningChangesCase
 // A new editor hears of every stored value once, in index order.
 TEST_P(EditorOpeningChanges, AnnounceEveryStoredValue) {
   const TOpeningChangesCase& c = GetParam();
+  // The module frees its form last, and the form counts into these.
+  int frees = 0;
+  int invalidations = 0;
   TEffFlags flags{TEffFlag::effFlagsHasEditor};
   if (c.chunkMode) flags.Include(TEffFlag::effFlagsProgramChunks);
   TModulePtr module = NewModule(c.programs, 17, flags);
@@ -205,8 +208,6 @@ TEST_P(EditorOpeningChanges, AnnounceEveryStoredValue) {
       EXPECT_FLOAT_EQ(value, static_cast<float>(index) / 32);
       indices.push_back(index);
     };
-  int frees = 0;
-  int invalidations = 0;
   module->OnEditOpen = [&](vcl::TObject*, vcl::TCustomForm*& GUI) {
     GUI = new TCountingForm(&frees, &invalidations);
   };

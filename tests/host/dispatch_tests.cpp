@@ -165,24 +165,29 @@ TEST_F(DispatchWrappers, AnswerZeroWhenThePlugInRaisesAndCarryOn) {
   Plugin.Answers[effGetProgram] = 5;
   EXPECT_EQ(Slot().GetProgramNr(), 0);
   Plugin.RaisesOn = effGetProgramName;
-  EXPECT_EQ(Slot().GetProgramName(), "") << "the answer 0 takes the buffer, empty";
+  EXPECT_EQ(Slot().GetProgramName(), "") << "the buffer stays empty";
   Plugin.Record.dispatcher = nullptr;
   EXPECT_EQ(Slot().CallDispatcher(effIdentify), 0);
 }
 
-TEST_F(DispatchWrappers, TakeProgramAndParameterTextsOnZeroAndVendorTextsOnAnythingElse) {
+// Real plug-ins answer 1 to the program and parameter texts as often as 0.
+TEST_F(DispatchWrappers, KeepProgramAndParameterTextsWhateverTheAnswerAndVendorTextsOnNonZero) {
   Open();
-  Plugin.Texts = {{effGetProgramName, "Default"},
-                  {effGetParamDisplay, "-3.5"},
-                  {effGetVendorString, "Vendor"},
-                  {effGetProductString, "Product"}};
-  EXPECT_EQ(Slot().GetProgramName(), "Default");
-  EXPECT_EQ(Slot().GetParamDisplay(0), "-3.5");
-  EXPECT_EQ(Slot().GetVendorString(), "") << "the plug-in answered 0";
-  Plugin.Answers = {{effGetProgramName, 1}, {effGetVendorString, 1}, {effGetProductString, -1}};
-  EXPECT_EQ(Slot().GetProgramName(), "") << "the plug-in answered 1";
-  EXPECT_EQ(Slot().GetVendorString(), "Vendor");
-  EXPECT_EQ(Slot().GetProductString(), "Product");
+  Plugin.Texts = {{effGetProgramName, "Default"}, {effGetParamLabel, "dB"},
+                  {effGetParamDisplay, "-3.5"},   {effGetParamName, "Gain"},
+                  {effGetVendorString, "Vendor"}, {effGetProductString, "Product"}};
+  for (const intptr_t answer : {0, 1, -1}) {
+    SCOPED_TRACE(answer);
+    for (const std::int32_t opcode : {effGetProgramName, effGetParamLabel, effGetParamDisplay,
+                                      effGetParamName, effGetVendorString, effGetProductString})
+      Plugin.Answers[opcode] = answer;
+    EXPECT_EQ(Slot().GetProgramName(), "Default");
+    EXPECT_EQ(Slot().GetParamLabel(0), "dB");
+    EXPECT_EQ(Slot().GetParamDisplay(0), "-3.5");
+    EXPECT_EQ(Slot().GetParamName(0), "Gain");
+    EXPECT_EQ(Slot().GetVendorString(), answer == 0 ? "" : "Vendor");
+    EXPECT_EQ(Slot().GetProductString(), answer == 0 ? "" : "Product");
+  }
 }
 
 TEST_F(DispatchWrappers, TakeAtMostTheBuffersLengthOfAnUnendedText) {

@@ -1,6 +1,7 @@
 #include "HostTest.h"
 
 #include "framework/DVSTOpcodes.h"
+#include "platform/rtl/exception.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,29 @@ TEST_F(ProgramFile, ANegativeParameterCountMeansNoValues) {
   ASSERT_EQ(saved.size(), 56u);
   EXPECT_EQ(Bytes(saved.begin() + 4, saved.begin() + 8), (Bytes{0, 0, 0, 48}));
   EXPECT_EQ(Bytes(saved.begin() + 24, saved.begin() + 28), (Bytes{0, 0, 0, 0}));
+}
+
+// The count comes from the plug-in and sizes the values and the getParameter calls.
+TEST_F(ProgramFile, AHugeParameterCountIsRefusedBeforeAnyValueIsAsked) {
+  for (const std::int32_t count : {1 << 29, (1 << 20) + 1, 0x7FFFFFFF}) {
+    SCOPED_TRACE(count);
+    Plugin.Record.numParams = count;
+    Slot().SetActive(false);
+    Slot().Effect = Plugin.Effect();
+    Slot().SetActive(true);
+    Plugin.Journal.clear();
+    vcl::TMemoryStream stream;
+    EXPECT_THROW(Slot().SaveProgramToStream(stream), rtl::Exception);
+    EXPECT_EQ(stream.Size(), 0);
+    EXPECT_TRUE(Plugin.Journal.empty());
+  }
+}
+
+TEST_F(ProgramFile, KeepsTheProgramNameOfAPlugInThatAnswersOne) {
+  Plugin.Answers[effGetProgramName] = 1;
+  const Bytes saved = Saved();
+  ASSERT_GE(saved.size(), 56u);
+  EXPECT_EQ(std::string(saved.begin() + 28, saved.begin() + 35), "Default");
 }
 
 TEST_F(ProgramFile, StaysEmptyWithoutAnEffect) {

@@ -24,7 +24,7 @@ struct TGlyphCoverage {
 class TFontFace {
 public:
   // Keeps its own copy of the bytes. Raises EFontError when they are not a TrueType font
-  // whose tables all lie inside them.
+  // that the rasteriser can read without leaving them.
   explicit TFontFace(std::span<const std::byte> data);
   ~TFontFace();
   TFontFace(const TFontFace&) = delete;
@@ -35,15 +35,19 @@ public:
   // Above and below the baseline, both positive.
   int Ascent() const { return ascent_; }
   int Descent() const { return descent_; }
-  // The glyph of a character; 0, the missing-glyph box, when the font has none.
+  // The glyph of a character; 0, the missing-glyph box, when the font has none. Glyph
+  // arguments outside the font stand for glyph 0 too.
   int GlyphIndex(char32_t codepoint) const;
   int AdvanceWidth(int glyph) const;
   // The glyph at the given scale, moved right by shiftX (0 <= shiftX < 1) pixels.
   TGlyphCoverage RenderGlyph(int glyph, float scale, float shiftX) const;
 
 private:
+  int Existing(int glyph) const;
+
   std::vector<unsigned char> data_;
   std::unique_ptr<stbtt_fontinfo> info_;
+  int glyphs_ = 0;
   int ascent_ = 0;
   int descent_ = 0;
 };

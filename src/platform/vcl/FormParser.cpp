@@ -120,6 +120,9 @@ private:
   int line_ = 1;
 };
 
+// Objects and item lists nest by recursion; real descriptions stay within a few levels.
+constexpr int kMaxNesting = 32;
+
 class TParser {
 public:
   explicit TParser(std::string_view text) : lexer_(text) { Advance(); }
@@ -149,6 +152,21 @@ private:
     Advance();
   }
 
+  // Counts one level of nesting for as long as it lives.
+  class TNestingLevel {
+  public:
+    explicit TNestingLevel(TParser& parser) : parser_(parser) {
+      if (++parser_.depth_ > kMaxNesting)
+        parser_.Fail("nesting deeper than " + std::to_string(kMaxNesting) + " levels");
+    }
+    ~TNestingLevel() { --parser_.depth_; }
+    TNestingLevel(const TNestingLevel&) = delete;
+    TNestingLevel& operator=(const TNestingLevel&) = delete;
+
+  private:
+    TParser& parser_;
+  };
+
   std::string ExpectIdentifier(const char* what) {
     if (token_.Kind != TTokenKind::Identifier) Fail(std::string("expected ") + what);
     std::string text = token_.Text;
@@ -158,6 +176,7 @@ private:
 
   // object Name: TClass, its properties, then its nested objects, then end.
   TFormObject Object() {
+    const TNestingLevel level(*this);
     TFormObject object;
     object.Line = token_.Line;
     if (!IsWord("object")) Fail("expected 'object'");
@@ -234,6 +253,7 @@ private:
 
   // < item properties end ... >
   TFormValue Items() {
+    const TNestingLevel level(*this);
     TFormValue value;
     value.Kind = TFormValue::TKind::Items;
     Advance();
@@ -269,6 +289,7 @@ private:
 
   TLexer lexer_;
   TToken token_;
+  int depth_ = 0;
 };
 
 } // namespace

@@ -29,4 +29,11 @@ private:
   Owner& owner_;
 };
 
+// Two properties compare by their values; without this, each one's comparison with a value
+// fits equally well in either order.
+template <class O1, class T1, auto G1, auto S1, class O2, class T2, auto G2, auto S2>
+bool operator==(const TProperty<O1, T1, G1, S1>& left, const TProperty<O2, T2, G2, S2>& right) {
+  return static_cast<T1>(left) == static_cast<T2>(right);
+}
+
 } // namespace vcl

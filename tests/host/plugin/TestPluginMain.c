@@ -8,11 +8,15 @@ typedef intptr_t (*TAudioMasterCallback)(struct AEffect* effect, int32_t opcode,
 
 struct AEffect* TestPluginEntry(TAudioMasterCallback host, const char* entry);
 
+/* Exported under the name main, which C and C++ reserve for a program's own entry: through
+   TestPluginMain.def on Windows, through its symbol name elsewhere. */
 #if defined(_WIN32)
-__declspec(dllexport)
+#define OLDER_ENTRY_EXPORT
 #else
-__attribute__((visibility("default")))
+struct AEffect* OlderEntry(TAudioMasterCallback host) __asm__("main");
+#define OLDER_ENTRY_EXPORT __attribute__((visibility("default")))
 #endif
-    struct AEffect* main(TAudioMasterCallback host) {
+
+OLDER_ENTRY_EXPORT struct AEffect* OlderEntry(TAudioMasterCallback host) {
   return TestPluginEntry(host, "main");
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -86,6 +88,84 @@ TEST(Png, DamagedDataFailsCleanly) {
   for (const auto& c : cases) {
     EXPECT_THROW(gfx::ReadPng(c.data), gfx::EInvalidGraphic) << c.what;
   }
+}
+
+void PutBigEndian(std::vector<std::byte>& data, std::size_t at, std::uint32_t value) {
+  for (std::size_t i = 0; i < 4; ++i) data[at + i] = static_cast<std::byte>(value >> (24 - 8 * i));
+}
+
+std::size_t GetBigEndian(const std::vector<std::byte>& data, std::size_t at) {
+  std::size_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value = value << 8 | std::to_integer<std::size_t>(data[at + i]);
+  return value;
+}
+
+// Where the first chunk of the type starts (its length field).
+std::size_t FindChunk(const std::vector<std::byte>& png, std::string_view type) {
+  for (std::size_t at = 8; at + 8 <= png.size(); at += 12 + GetBigEndian(png, at)) {
+    if (std::string_view(reinterpret_cast<const char*>(png.data()) + at + 4, 4) == type) return at;
+  }
+  return png.size();
+}
+
+// Sizes and chunks that would make the decoder allocate for data that is not there.
+TEST(Png, ChunksAndSizesAreCheckedBeforeDecoding) {
+  const std::vector<std::byte> good = gfx::WritePng(Sample(40, 30), gfx::TPngChannels::pcRgba);
+  const std::size_t idat = FindChunk(good, "IDAT");
+  ASSERT_LT(idat, good.size());
+  const auto withIdatLength = [&](std::uint32_t length) {
+    auto png = good;
+    PutBigEndian(png, idat, length);
+    return png;
+  };
+  const auto withSize = [&](std::uint32_t width, std::uint32_t height) {
+    auto png = good;
+    PutBigEndian(png, 16, width);
+    PutBigEndian(png, 20, height);
+    return png;
+  };
+  auto emptyIdat = good;
+  const std::byte empty[12] = {std::byte{0},   std::byte{0},   std::byte{0},   std::byte{0},
+                               std::byte{'I'}, std::byte{'D'}, std::byte{'A'}, std::byte{'T'}};
+  emptyIdat.insert(emptyIdat.begin() + static_cast<std::ptrdiff_t>(idat), std::begin(empty),
+                   std::end(empty));
+  auto noIend = good;
+  noIend.resize(FindChunk(good, "IEND"));
+
+  const struct {
+    const char* what;
+    std::vector<std::byte> data;
+    const char* message;
+  } cases[] = {
+      {"IDAT longer than the data", withIdatLength(0x7FFFFFF0), "chunk beyond the data"},
+      {"IDAT length past 2^31", withIdatLength(0xFFFFFFFF), "chunk beyond the data"},
+      {"IDAT one byte too long", withIdatLength(static_cast<std::uint32_t>(good.size())),
+       "chunk beyond the data"},
+      {"empty IDAT", emptyIdat, "empty image data chunk"},
+      {"wider than 16384", withSize(16385, 1), "image too large"},
+      {"higher than 16384", withSize(1, 16385), "image too large"},
+      {"more than 2^24 pixels", withSize(4097, 4096), "image too large"},
+      {"absurd size", withSize(0x7F7F7F7F, 0x7F7F7F7F), "image too large"},
+      {"zero height", withSize(40, 0), "empty image"},
+      {"no IEND", noIend, "data ends before the image"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      gfx::ReadPng(c.data);
+      ADD_FAILURE() << "read";
+    } catch (const gfx::EInvalidGraphic& e) {
+      EXPECT_EQ(e.Message(), std::string("Invalid PNG image: ") + c.message);
+    }
+  }
+}
+
+TEST(Png, TheLargestAllowedSizePassesTheChecks) {
+  auto png = gfx::WritePng(Sample(16384, 1), gfx::TPngChannels::pcRgb);
+  EXPECT_EQ(gfx::ReadPng(png).Width(), 16384);
+  png = gfx::WritePng(Sample(1, 16384), gfx::TPngChannels::pcRgb);
+  EXPECT_EQ(gfx::ReadPng(png).Height(), 16384);
 }
 
 } // namespace

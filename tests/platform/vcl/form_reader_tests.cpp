@@ -1,5 +1,6 @@
 #include "platform/vcl/Collection.h"
 #include "platform/vcl/Events.h"
+#include "platform/vcl/FormParser.h"
 #include "platform/vcl/FormReader.h"
 #include "platform/vcl/PublishedProperties.h"
 #include "platform/vcl/Streams.h"
@@ -268,6 +269,31 @@ TEST_F(FormReader, ReportsWhatItCannotReadAndWhere) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     ExpectReadError(c.text, c.message);
+  }
+}
+
+// Objects and item lists nested to a given depth, on one line.
+std::string NestedObjects(int depth) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += "object C: TReaderTestChild ";
+  for (int i = 0; i < depth; ++i) text += "end ";
+  return text;
+}
+
+std::string NestedItems(int depth) {
+  std::string text = "object R: TReaderTestComponent ";
+  for (int i = 1; i < depth; ++i) text += "Items = < item ";
+  for (int i = 1; i < depth; ++i) text += "end > ";
+  return text + "end";
+}
+
+TEST_F(FormReader, RefusesNestingDeeperThanADescriptionNeeds) {
+  for (const auto nested : {&NestedObjects, &NestedItems}) {
+    EXPECT_NO_THROW(vcl::ParseFormDescription(nested(32)));
+    for (const int depth : {33, 10000}) {
+      SCOPED_TRACE(depth);
+      ExpectReadError(nested(depth), "Line 1: nesting deeper than 32 levels");
+    }
   }
 }
 
