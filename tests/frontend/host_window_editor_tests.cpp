@@ -105,7 +105,7 @@ TEST_F(HostWindowEditor, TheWindowShowsTheDescriptionsLook) {
   vcl::TLabel* label = vcl::Create<vcl::TLabel>(&panel);
   label->Parent = &panel;
   label->Caption = "Gain:";
-  const os::FontSpec font = vcl::SystemFont(vcl::ControlFont(*label));
+  const os::FontDescription font = vcl::SystemFont(vcl::ControlFont(*label));
   EXPECT_EQ(font.name, "Verdana");
   EXPECT_EQ(font.height, -11);
   EXPECT_EQ(font.color, kPanelText);

@@ -266,7 +266,7 @@ TEST_F(ListStyleEditor, ShowsALabelledScrollBarPerParameter) {
   EXPECT_EQ(ShownOn, std::vector<vcl::TWinControl*>{Panel});
   EXPECT_TRUE(ParameterChanges().empty());
   // The widest name with ":_" after it in the panel's font sets the labels' column.
-  const os::FontSpec font = vcl::SystemFont(vcl::ControlFont(*Panel));
+  const os::FontDescription font = vcl::SystemFont(vcl::ControlFont(*Panel));
   const std::int32_t column = os::TextExtent(font, "Frequency:_").width;
   const std::int32_t positions[] = {250, 500, 1000};
   for (int i = 0; i < 3; ++i) {

@@ -17,7 +17,7 @@ namespace os {
 // system colour.
 using Color = std::int32_t;
 
-struct FontSpec {
+struct FontDescription {
   std::string name;
   std::int32_t height = -11; // negative: the characters' pixel height
   bool bold = false;
@@ -26,7 +26,7 @@ struct FontSpec {
   bool strikeOut = false;
   std::int32_t charset = 1;
   Color color = 0;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontDescription&) const = default;
 };
 
 // The window's background; its children keep their own.
@@ -34,8 +34,8 @@ void SetWindowColor(WindowHandle window, Color color);
 // The icon of the window's caption and task button, from the bytes of an icon file. False when
 // the file holds no image the system can show.
 bool SetWindowIcon(WindowHandle window, std::span<const std::byte> iconFile);
-void SetControlFont(WindowHandle window, const FontSpec& font);
+void SetControlFont(WindowHandle window, const FontDescription& font);
 // The width and height of a line of text in the font.
-WindowSize TextExtent(const FontSpec& font, std::string_view text);
+WindowSize TextExtent(const FontDescription& font, std::string_view text);
 
 } // namespace os

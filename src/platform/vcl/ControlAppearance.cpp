@@ -25,17 +25,17 @@ TColor ControlColor(const TControl& control) {
   return clBtnFace;
 }
 
-os::FontSpec SystemFont(const TFont& font) {
-  os::FontSpec spec;
-  spec.name = font.Name();
-  spec.height = font.Height();
-  spec.bold = font.Style().Contains(TFontStyle::fsBold);
-  spec.italic = font.Style().Contains(TFontStyle::fsItalic);
-  spec.underline = font.Style().Contains(TFontStyle::fsUnderline);
-  spec.strikeOut = font.Style().Contains(TFontStyle::fsStrikeOut);
-  spec.charset = font.Charset();
-  spec.color = font.Color();
-  return spec;
+os::FontDescription SystemFont(const TFont& font) {
+  os::FontDescription description;
+  description.name = font.Name();
+  description.height = font.Height();
+  description.bold = font.Style().Contains(TFontStyle::fsBold);
+  description.italic = font.Style().Contains(TFontStyle::fsItalic);
+  description.underline = font.Style().Contains(TFontStyle::fsUnderline);
+  description.strikeOut = font.Style().Contains(TFontStyle::fsStrikeOut);
+  description.charset = font.Charset();
+  description.color = font.Color();
+  return description;
 }
 
 void ShowControlFont(const TControl& control, os::WindowHandle window) {

@@ -11,7 +11,7 @@ namespace vcl {
 
 const TFont& ControlFont(const TControl& control);
 TColor ControlColor(const TControl& control);
-os::FontSpec SystemFont(const TFont& font);
+os::FontDescription SystemFont(const TFont& font);
 // Lets a system control draw its text in the control's font.
 void ShowControlFont(const TControl& control, os::WindowHandle window);
 

@@ -132,7 +132,7 @@ TEST_F(StandardControls, LabelsAreStaticTextsSizedToTheirCaptionInTheParentsFont
   vcl::TLabel* label = vcl::Create<vcl::TLabel>(panel_);
   label->Parent = panel_;
   label->Caption = "Frequency:";
-  const os::FontSpec font = vcl::SystemFont(vcl::ControlFont(*label));
+  const os::FontDescription font = vcl::SystemFont(vcl::ControlFont(*label));
   EXPECT_EQ(font.name, "Verdana");
   const os::WindowSize extent = os::TextExtent(font, "Frequency:");
   EXPECT_GT(extent.width, os::TextExtent(font, "Q:").width);

@@ -30,7 +30,7 @@ WindowAppearance AppearanceOf(WindowHandle window) {
   return found != Appearances().end() && LiveEntry(window) ? found->second : WindowAppearance{};
 }
 
-std::int32_t CharWidth(const FontSpec& font) {
+std::int32_t CharWidth(const FontDescription& font) {
   return std::max(1, (std::abs(font.height) * 6 + 5) / 11);
 }
 
@@ -48,11 +48,11 @@ bool SetWindowIcon(WindowHandle window, std::span<const std::byte> iconFile) {
   return true;
 }
 
-void SetControlFont(WindowHandle window, const FontSpec& font) {
+void SetControlFont(WindowHandle window, const FontDescription& font) {
   headless::ChangeAppearance(window, [&](headless::WindowAppearance& a) { a.font = font; });
 }
 
-WindowSize TextExtent(const FontSpec& font, std::string_view text) {
+WindowSize TextExtent(const FontDescription& font, std::string_view text) {
   return {static_cast<std::int32_t>(text.size()) * headless::CharWidth(font),
           std::abs(font.height) + 2};
 }

@@ -12,12 +12,12 @@ namespace os::headless {
 struct WindowAppearance {
   std::optional<Color> color;
   std::optional<IconImage> icon; // its bytes are not kept
-  std::optional<FontSpec> font;
+  std::optional<FontDescription> font;
 };
 
 WindowAppearance AppearanceOf(WindowHandle window);
 
 // Every character of the headless fonts is this wide: 6 pixels in a font 11 pixels high.
-std::int32_t CharWidth(const FontSpec& font);
+std::int32_t CharWidth(const FontDescription& font);
 
 } // namespace os::headless

@@ -35,17 +35,17 @@ HBRUSH BrushOf(COLORREF color) {
   return brush;
 }
 
-HFONT FontOf(const FontSpec& spec) {
+HFONT FontOf(const FontDescription& wanted) {
   using Key = std::tuple<std::string, std::int32_t, bool, bool, bool, bool, std::int32_t>;
   static std::map<Key, HFONT> fonts;
   const std::lock_guard guard(CacheMutex());
-  HFONT& font = fonts[Key{spec.name, spec.height, spec.bold, spec.italic, spec.underline,
-                          spec.strikeOut, spec.charset}];
+  HFONT& font = fonts[Key{wanted.name, wanted.height, wanted.bold, wanted.italic, wanted.underline,
+                          wanted.strikeOut, wanted.charset}];
   if (!font)
-    font = CreateFontA(spec.height, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, spec.italic,
-                       spec.underline, spec.strikeOut, static_cast<DWORD>(spec.charset),
+    font = CreateFontA(wanted.height, 0, 0, 0, wanted.bold ? FW_BOLD : FW_NORMAL, wanted.italic,
+                       wanted.underline, wanted.strikeOut, static_cast<DWORD>(wanted.charset),
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                       spec.name.c_str());
+                       wanted.name.c_str());
   return font;
 }
 
@@ -115,14 +115,14 @@ bool SetWindowIcon(WindowHandle window, std::span<const std::byte> iconFile) {
   return true;
 }
 
-void SetControlFont(WindowHandle window, const FontSpec& font) {
+void SetControlFont(WindowHandle window, const FontDescription& font) {
   const auto hwnd = static_cast<HWND>(window);
   SendMessageA(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(font)), TRUE);
   SetPropA(hwnd, kTextColorProperty,
            reinterpret_cast<HANDLE>(SystemColor(font.color) | kStoredColor));
 }
 
-WindowSize TextExtent(const FontSpec& font, std::string_view text) {
+WindowSize TextExtent(const FontDescription& font, std::string_view text) {
   const HDC dc = GetDC(nullptr);
   if (!dc) return {};
   const HGDIOBJ previous = SelectObject(dc, FontOf(font));
