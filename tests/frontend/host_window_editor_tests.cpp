@@ -1,5 +1,6 @@
 // The host window with the effect's editor in its panel, and how the window looks.
 
+#include "ChildWindows.h"
 #include "FrontendTest.h"
 
 #include "dsp/BrovaneDMEditor.h"
@@ -59,6 +60,8 @@ TEST_F(HostWindowEditor, TheEditorFillsThePanelAndSizesTheWindow) {
   const os::WindowHandle editor = TStandInEditor::Shown->Handle();
   vcl::TPanel& panel = *Window()->PnGUI();
   EXPECT_TRUE(Slot().EditVisible());
+  EXPECT_EQ(ChildWindows(Window()->Handle()), std::vector<os::WindowHandle>{panel.Handle()});
+  EXPECT_EQ(ChildWindows(panel.Handle()), std::vector<os::WindowHandle>{editor});
   EXPECT_EQ(os::WindowParent(editor), panel.Handle());
   EXPECT_TRUE(os::IsWindowShown(editor));
   const os::WindowRect bounds = os::WindowBounds(editor);

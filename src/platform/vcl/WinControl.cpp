@@ -57,7 +57,10 @@ void TWinControl::RecreateWnd() {
 }
 
 void TWinControl::CreateHandle() {
+  // Making the parent's window shows the parent's children, this control among them: then
+  // the window this call was to make exists already, and a second one would be lost.
   if (GetParent()) GetParent()->HandleNeeded();
+  if (handle_) return;
   TCreateParams params;
   CreateParams(params);
   if (params.Child && !params.WndParent)

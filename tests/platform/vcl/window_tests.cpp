@@ -1,3 +1,4 @@
+#include "ChildWindows.h"
 #include "FormTestSupport.h"
 
 #include "platform/os/window.h"
@@ -105,6 +106,14 @@ TEST_F(HostFixture, ControlWithoutParentWindowCannotMakeOne) {
   orphan->SetName("Orphan");
   EXPECT_THROW(orphan->Handle(), vcl::EInvalidOperation);
   EXPECT_THROW(panel_->Parent = panel_, vcl::EInvalidOperation);
+}
+
+// Making the host's window shows the panel, which makes the panel's window on the way.
+TEST_F(HostFixture, ControlAskedForItsWindowBeforeItsParentHasOneGetsExactlyOne) {
+  const os::WindowHandle panel = panel_->Handle();
+  EXPECT_EQ(ChildWindows(host_->Handle()), std::vector<os::WindowHandle>{panel});
+  EXPECT_TRUE(ChildWindows(panel).empty());
+  EXPECT_EQ(panel_->Handle(), panel);
 }
 
 TEST(AdoptedWindow, ControlThatWasGivenAWindowNeverMakesOne) {
