@@ -56,15 +56,9 @@ void TFmBrovane::BackgroundPaintBuffer(vcl::TObject*) {
 void TFmBrovane::UpdateDisplayedValues() {
   if (!EffectModule) return;
   const std::int32_t n = AnimationCounter;
-  for (std::size_t i = 0; i < DisplayedValues.size(); ++i) {
-    const long double v = EffectModule->GetParameter(static_cast<std::int32_t>(i));
-    if (n > 0)
-      DisplayedValues[i] =
-          static_cast<float>(v * (kGlideTicks - n) / kGlideTicks +
-                             (static_cast<long double>(n) / kGlideTicks) * DisplayedValues[i]);
-    else
-      DisplayedValues[i] = static_cast<float>(v);
-  }
+  for (std::size_t i = 0; i < DisplayedValues.size(); ++i)
+    DisplayedValues[i] = GlideDisplayedValue(
+        DisplayedValues[i], EffectModule->GetParameter(static_cast<std::int32_t>(i)), n);
 }
 
 void TFmBrovane::DrawKnobs(gfx::TBitmap32& buffer) const {

@@ -40,6 +40,8 @@ void TFmBrovane::BackgroundDblClick(vcl::TObject*) {
   Edit->Visible = true;
   Edit->SetFocus();
   Edit->SelStart = static_cast<std::int32_t>(static_cast<std::string>(Edit->Text).size());
+  // A field that already held the name reports no change: the read-out takes it here.
+  EditChange(Edit);
   EffectModule->UpdateDisplay();
 }
 

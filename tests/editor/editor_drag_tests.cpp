@@ -97,6 +97,7 @@ TEST_F(DragTest, FrequencyKnobsStepOnceTheTravelPassesTheirThreshold) {
     int automations;
     std::int32_t accumulated; // after the move
     const char* text;
+    vcl::TShiftState shift = {}; // Ctrl changes nothing here
   } cases[] = {
       {kLowFrequency, 0, 45, 21, 20, 1, 0, "Low Freq: 20 Hz"},
       {kLowFrequency, 0, 45, -21, 100, 1, 0, "Low Freq: 100 Hz"},
@@ -106,6 +107,8 @@ TEST_F(DragTest, FrequencyKnobsStepOnceTheTravelPassesTheirThreshold) {
       {kHighFrequency, 3, 16000, 11, 16000, 1, 0, "High Freq: 16 kHz"},
       {kHighFrequency, 3, 16000, -11, 12000, 1, 0, "High Freq: 12 kHz"},
       {kHighFrequency, 3, 2000, 25, 3000, 1, 0, "High Freq: 3 kHz"}, // one step only
+      {kHighFrequency, 3, 2000, 11, 3000, 1, 0, "High Freq: 3 kHz", {ssCtrl}},
+      {kLowFrequency, 0, 45, 21, 20, 1, 0, "Low Freq: 20 Hz", {ssCtrl}},
       {kMidFrequency, 10, 700, 11, 1000, 1, 0, "Mid Freq: 1 kHz"},
       {kMidFrequency, 10, 1000, -11, 700, 1, 0, "Mid Freq: 700 Hz"},
       {kLowMidFrequency, 8, 700, 21, 1000, 1, 0, "LMid Freq: 1 kHz"},
@@ -118,7 +121,9 @@ TEST_F(DragTest, FrequencyKnobsStepOnceTheTravelPassesTheirThreshold) {
     Move(c.at, {});
     Press(c.at);
     TakeAutomations();
-    Move({c.at.X, c.at.Y - c.up}, {ssLeft});
+    vcl::TShiftState held = c.shift;
+    held.Include(ssLeft);
+    Move({c.at.X, c.at.Y - c.up}, held);
     EXPECT_EQ(Value(c.parameter), c.expected) << c.text;
     EXPECT_EQ(TakeAutomations(), c.automations) << c.text;
     EXPECT_EQ(Editor().StepAccumulator, c.accumulated) << c.text;

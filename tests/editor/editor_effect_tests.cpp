@@ -18,6 +18,7 @@ TEST(ProgramName, LongNamesLoseTheirCategory) {
       {"Default", "Default"},
       {"eighteen chars: ab", "eighteen chars: ab"},
       {"no colon in this name at all", "no colon in this n"},
+      {"Ab: cdefghijklmnopqrstuvwxyz0123", "cdefghijklmnopqrstuvwx"}, // start 5: 22 at most
       {"a name that ends with a colon:", ""},
       {"", ""},
   };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <string>
 
@@ -70,6 +71,21 @@ TEST(KnobFrame, FramesAtTheEndsOfEveryRange) {
            {2, std::numeric_limits<float>::quiet_NaN(), 6},
        })
     EXPECT_EQ(KnobFrame(c.parameter, c.value), c.frame) << c.parameter << " at " << c.value;
+}
+
+TEST_F(EditorPaintTest, TiesOnTheBandwidthKnobShowTheEvenFrame) {
+  const TKnob& bandwidth = kKnobTable[5];
+  const int centre = kBigFrameSize / 2;
+  for (const auto& [value, frame] : {std::pair{0.5f, 8}, {1.5f, 14}, {2.5f, 18}}) {
+    EXPECT_EQ(KnobFrame(5, value), frame) << value;
+    Module().SetParameter(5, value);
+    Editor().AnimationCounter = 0;
+    const gfx::TBitmap32& buffer = Paint(Editor());
+    EXPECT_EQ(synthetic_skins::FrameOfPixel(
+                  buffer.Pixel(bandwidth.Rect.Left + centre, bandwidth.Rect.Top + centre)),
+              frame)
+        << value;
+  }
 }
 
 TEST_F(EditorPaintTest, KnobFrameIndexReadsTheDisplayedValues) {
@@ -151,15 +167,34 @@ TEST(Glide, TheDrawnValueMovesAShareOfTheRemainingWayPerTick) {
   EXPECT_EQ(GlideDisplayedValue(3, 18, 11), 3.0f); // a paint before the first tick
 }
 
-TEST_F(EditorPaintTest, APaintGlidesEveryDrawnValue) {
-  Module().SetParameter(1, 18);
-  Editor().DisplayedValues[1] = 0;
-  Editor().AnimationCounter = 10;
+// Eleven ticks to go from where the drawn values stand: each tick's paint moves them 1/11,
+// 2/11, ... 10/11 of the remaining way, and the last one snaps them to the real values.
+TEST_F(EditorPaintTest, EachTicksPaintGlidesTheDrawnValuesFromWhereTheyStand) {
+  Module().SetParameter(1, 15);
+  Module().SetParameter(2, 0);
+  Editor().DisplayedValues[1] = 4;
+  Editor().DisplayedValues[2] = 11;
+  Editor().AnimationCounter = 11;
+  Paint(Editor()); // before the first tick nothing moves
+  EXPECT_EQ(Editor().DisplayedValues[1], 4.0f);
+  EXPECT_EQ(Editor().DisplayedValues[2], 11.0f);
+  float remaining = 11;
+  for (std::int32_t n = 10; n >= 1; --n) {
+    Editor().TimerTimer(Editor().Timer);
+    ASSERT_EQ(Editor().AnimationCounter, n);
+    Paint(Editor());
+    remaining = remaining * static_cast<float>(n) / 11;
+    EXPECT_NEAR(Editor().DisplayedValues[1], 15 - remaining, 1e-4f) << n;
+    EXPECT_NEAR(Editor().DisplayedValues[2], remaining, 1e-4f) << n;
+    if (n == 10) {
+      EXPECT_NEAR(Editor().DisplayedValues[1], 5.0f, 1e-5f);
+      EXPECT_NEAR(Editor().DisplayedValues[2], 10.0f, 1e-5f);
+    }
+  }
+  Editor().TimerTimer(Editor().Timer);
   Paint(Editor());
-  EXPECT_NEAR(Editor().DisplayedValues[1], 18.0f / 11, 1e-5f);
-  Editor().AnimationCounter = 0;
-  Paint(Editor());
-  EXPECT_EQ(Editor().DisplayedValues[1], 18.0f);
+  EXPECT_EQ(Editor().DisplayedValues[1], 15.0f);
+  EXPECT_EQ(Editor().DisplayedValues[2], 0.0f);
 }
 
 TEST(LcdFade, AlphaOverTheFirstFiveTicks) {
@@ -191,25 +226,69 @@ TEST_F(EditorPaintTest, TheReadOutTextLiesInsideTheReadOutAndFadesIn) {
   EXPECT_FALSE(SameInRect(PaintText("Default", 9), shown, kLcdRect));
 }
 
-TEST_F(EditorPaintTest, RenameModeDrawsTheCaretAtItsPlace) {
+// What the read-out shows, drawn here from the face up: text runs and caret lines in the order
+// given, then the glass. The font's own renderer draws the runs, so that only the places where
+// the editor puts them are tested, not the glyphs.
+struct Stroke {
+  int x;
+  std::string text;
+  gfx::TColor32 color = kInk;
+  bool caret = false; // a line from y 92 to 104 instead of the text
+};
+
+Stroke CaretAt(int x) {
+  return {x, {}, kInk, true};
+}
+
+gfx::TBitmap32 ExpectedReadOut(const gfx::TFont32& font, std::initializer_list<Stroke> strokes) {
+  gfx::TBitmap32 picture = synthetic_skins::Face();
+  for (const Stroke& stroke : strokes)
+    if (stroke.caret)
+      picture.VertLine(stroke.x, 92, 104, stroke.color);
+    else
+      font.RenderText(picture, stroke.x, 92, stroke.text, stroke.color);
+  picture.Draw(kGlass.Left, kGlass.Top, synthetic_skins::Glass());
+  return picture;
+}
+
+constexpr char kName[] = "Drums: Monster Kick";
+
+TEST_F(EditorPaintTest, TheReadOutTextIsCentredOn262AndFadesIn) {
   const gfx::TFont32& font = Editor().Background->BufferFont();
-  for (const std::int32_t caret : {0, 3, 7}) {
-    Editor().Edit->Text = std::string("Default");
-    Editor().Edit->Visible = true;
-    Editor().Edit->SelStart = caret;
-    const gfx::TBitmap32& buffer = PaintText("Default", 0);
-    const int x0 = 258 - font.TextWidth("Default") / 2;
-    const int hw = static_cast<int>(
-        std::lrint(1.05L * font.TextWidth(std::string("Default").substr(0, caret))));
-    // Under the glass.
-    const gfx::TBitmap32 glass = synthetic_skins::Glass();
-    for (int y = 92; y <= 104; ++y)
-      EXPECT_EQ(buffer.Pixel(x0 + 2 + hw, y),
-                gfx::BlendPixel(glass.Pixel(x0 + 2 + hw - 193, y - 86), kInk, 255))
-          << caret;
-    if (caret == 0) {
-      EXPECT_EQ(hw, 0);
-    }
+  ASSERT_TRUE(font.Available());
+  const int x = 262 - font.TextWidth(kName) / 2;
+  ASSERT_FALSE(SameInRect(ExpectedReadOut(font, {{x, kName}}), ExpectedReadOut(font, {}),
+                          kLcdRect)); // the text shows
+  for (const auto& [counter, alpha] :
+       {std::pair{11, 0u}, {10, 51u}, {8, 153u}, {6, 255u}, {3, 255u}, {0, 255u}}) {
+    const gfx::TColor32 ink = alpha << 24 | (kInk & 0xFFFFFF);
+    EXPECT_TRUE(
+        SameInRect(PaintText(kName, counter), ExpectedReadOut(font, {{x, kName, ink}}), kLcdRect))
+        << "counter " << counter;
+  }
+}
+
+TEST_F(EditorPaintTest, RenameModeDrawsHeadCaretAndTailAtTheirPlaces) {
+  const gfx::TFont32& font = Editor().Background->BufferFont();
+  ASSERT_TRUE(font.Available());
+  const std::string name = kName;
+  const int x0 = 258 - font.TextWidth(name) / 2;
+  Editor().Edit->Text = name;
+  Editor().Edit->Visible = true;
+  // The caret at 0 stands at x0 + 2, and the whole text at x0 + 4: where it stands at rest.
+  Editor().Edit->SelStart = 0;
+  EXPECT_TRUE(SameInRect(
+      PaintText(name, 11),
+      ExpectedReadOut(font, {CaretAt(x0 + 2), {262 - font.TextWidth(name) / 2, name}}), kLcdRect));
+  for (const std::size_t caret : {std::size_t{6}, std::size_t{7}, name.size()}) {
+    const std::string head = name.substr(0, caret), tail = name.substr(caret);
+    // Rounded as the product stands in extended precision.
+    const auto hw = static_cast<int>(std::lrint(1.05L * font.TextWidth(head)));
+    Editor().Edit->SelStart = static_cast<std::int32_t>(caret);
+    EXPECT_TRUE(SameInRect(
+        PaintText(name, 11),
+        ExpectedReadOut(font, {{x0, head}, CaretAt(x0 + 2 + hw), {x0 + 4 + hw, tail}}), kLcdRect))
+        << "caret at " << caret;
   }
 }
 

@@ -1,6 +1,6 @@
 // The editor under real window messages: a drag hides the pointer, and whatever ends the drag
 // (a release, the capture going elsewhere, the window hidden, the editor freed) gives it back;
-// one wheel message makes one step.
+// one wheel message makes one step; both presses of a double-click count.
 
 #include "GestureFixture.h"
 #include "platform/os/mouse.h"
@@ -77,6 +77,20 @@ TEST_F(PointerTest, OneWheelMessageMakesOneStep) {
   SendWheel(Editor().Handle(), -120, kLowPull);
   EXPECT_NEAR(Value(2), 5.0f, 1e-5f);
   EXPECT_EQ(TakeAutomations(), 1);
+}
+
+TEST_F(PointerTest, ADoubleClickOnThePhaseKnobTogglesItTwice) {
+  SetValue(14, 0);
+  PointerTo(Screen(kPhase));
+  Send(os::kWmMouseMove, 0, kPhase);
+  Send(os::kWmLButtonDown, os::kMkLButton, kPhase);
+  Send(os::kWmLButtonUp, 0, kPhase);
+  EXPECT_EQ(Value(14), 1.0f);
+  Send(os::kWmLButtonDblClk, os::kMkLButton, kPhase);
+  Send(os::kWmLButtonUp, 0, kPhase);
+  EXPECT_EQ(Value(14), 0.0f);
+  EXPECT_EQ(Editor().LcdText, "Phase: normal");
+  EXPECT_EQ(TakeAutomations(), 2);
 }
 
 } // namespace

@@ -64,6 +64,30 @@ TEST_F(ProgramTest, ADoubleClickOnTheReadOutOpensTheFieldWithTheFullName) {
   EXPECT_EQ(Editor().LcdText, "Drums: Monster Kick");
 }
 
+TEST_F(ProgramTest, RenamingASecondTimeShowsTheFullNameAgain) {
+  Module().SetCurrentProgram(13);
+  DoubleClickAt(kLcd);
+  Press(kLcd, {vcl::TShiftStateElement::ssDouble}); // swallowed
+  Press(kNothing);                                  // closes the field
+  ASSERT_FALSE(Editor().Edit->GetVisible());
+  Move(kLcd, {});
+  ASSERT_EQ(Editor().LcdText, "Monster Kick");
+  DoubleClickAt(kLcd);
+  EXPECT_TRUE(Editor().Edit->GetVisible());
+  EXPECT_EQ(Editor().LcdText, "Drums: Monster Kick");
+  EXPECT_EQ(Editor().Edit->GetSelStart(), 19);
+}
+
+TEST_F(ProgramTest, TheReadOutDoesNotFadeInWhileTheFieldShows) {
+  DoubleClickAt(kLcd);
+  Move(kNothing, {});
+  ASSERT_EQ(Editor().LcdText, "");
+  Editor().AnimationCounter = 0;
+  Move(kLowPull, {});
+  EXPECT_NE(Editor().LcdText, "");
+  EXPECT_EQ(Editor().AnimationCounter, 1); // a repaint at the next tick, no fade
+}
+
 TEST_F(ProgramTest, ADoubleClickElsewhereOpensNothing) {
   for (const vcl::TPoint p : {kLowPull, vcl::TPoint{335, 98}, vcl::TPoint{265, 109}}) {
     DoubleClickAt(p);
@@ -91,7 +115,9 @@ TEST_F(ProgramTest, EnterRenamesTheProgramAndTheMenuShowsTheNewName) {
 TEST_F(ProgramTest, EnterWithTheNameUnchangedStoresItAgain) {
   const std::string name = Module().GetCurrentProgramName();
   DoubleClickAt(kLcd);
+  Module().SetCurrentProgramName("Renamed by the host"); // while the field shows the old name
   Type(13);
+  EXPECT_FALSE(Editor().Edit->GetVisible());
   EXPECT_EQ(Module().GetCurrentProgramName(), name);
 }
 
