@@ -100,8 +100,7 @@ gfx::TBitmap32 CharacterPicture() {
   int width = 0;
   for (const auto& row : rows) width = std::max(width, font.TextWidth(row));
   const int pitch = font.TextHeight();
-  gfx::TBitmap32 picture(width + 2 * kMargin,
-                         pitch * static_cast<int>(rows.size()) + 2 * kMargin);
+  gfx::TBitmap32 picture(width + 2 * kMargin, pitch * static_cast<int>(rows.size()) + 2 * kMargin);
   picture.Clear(ground);
   for (std::size_t i = 0; i < rows.size(); ++i)
     font.RenderText(picture, kMargin, kMargin + pitch * static_cast<int>(i), rows[i], kLcdInk);
