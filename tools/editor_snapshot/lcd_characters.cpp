@@ -60,6 +60,14 @@ std::set<char> ReadOutCharacters(TEditorSession& session) {
   return {texts.begin(), texts.end()};
 }
 
+// The read-out texts that the old font made hard to read: the logo's hover and a drag on Low
+// Pull (drag mode 2).
+std::vector<std::string> OnceMisreadTexts(TEditorSession& session) {
+  TFmBrovane& editor = session.Editor();
+  editor.BackgroundMouseMove(editor.Background, {}, 500, 7);
+  return {editor.LcdText, GainDragText(*GainKnobOfDragMode(2), 5)};
+}
+
 // The characters in rows of upper-case letters, lower-case letters, digits and the rest,
 // blank-separated; then the pairs that must not look alike.
 std::vector<std::string> Rows(const std::set<char>& characters) {
@@ -88,7 +96,8 @@ gfx::TBitmap32 Enlarged(const gfx::TBitmap32& picture, int factor) {
 
 gfx::TBitmap32 CharacterPicture() {
   TEditorSession session;
-  const std::vector<std::string> rows = Rows(ReadOutCharacters(session));
+  std::vector<std::string> rows = Rows(ReadOutCharacters(session));
+  for (auto& text : OnceMisreadTexts(session)) rows.push_back(std::move(text));
   TFmBrovane& editor = session.Editor();
   // The ground of the empty read-out, in its middle.
   editor.LcdText.clear();
