@@ -52,20 +52,21 @@ public:
   int Coverage(int x, int y) const { return gfx::GreenComponent(pixels_.Pixel(x, y)); }
   bool Inked(int x, int y) const { return Coverage(x, y) >= 128; }
 
-  // The rows (or columns) from the first to the last that hold ink.
-  std::array<int, 2> InkedRows() const {
-    std::array<int, 2> rows{Height(), -1};
-    for (int y = 0; y < Height(); ++y)
-      for (int x = 0; x < Width(); ++x)
-        if (Inked(x, y)) rows = {std::min(rows[0], y), std::max(rows[1], y)};
-    return rows;
-  }
-  std::array<int, 2> InkedColumns() const {
-    std::array<int, 2> columns{Width(), -1};
-    for (int y = 0; y < Height(); ++y)
-      for (int x = 0; x < Width(); ++x)
-        if (Inked(x, y)) columns = {std::min(columns[0], x), std::max(columns[1], x)};
-    return columns;
+  // The first and last columns and rows that hold ink, both included.
+  struct TInkBox {
+    std::array<int, 2> columns;
+    std::array<int, 2> rows;
+  };
+  TInkBox InkBox() const {
+    TInkBox box{{Width(), -1}, {Height(), -1}};
+    for (int y = 0; y < Height(); ++y) {
+      for (int x = 0; x < Width(); ++x) {
+        if (!Inked(x, y)) continue;
+        box.columns = {std::min(box.columns[0], x), std::max(box.columns[1], x)};
+        box.rows = {std::min(box.rows[0], y), std::max(box.rows[1], y)};
+      }
+    }
+    return box;
   }
 
 private:
@@ -148,7 +149,7 @@ TEST(LcdFont, EveryCharacterOfTheReadOutsDiffersFromEveryOtherByAWholeDot) {
 }
 
 TEST(LcdFont, ZeroIsNarrowerThanO) {
-  const auto zero = TReadOutInk("0").InkedColumns(), o = TReadOutInk("O").InkedColumns();
+  const auto zero = TReadOutInk("0").InkBox().columns, o = TReadOutInk("O").InkBox().columns;
   EXPECT_LT(zero[1] - zero[0], o[1] - o[0]);
 }
 
@@ -170,9 +171,9 @@ TEST(LcdFont, OneStandsInTheMiddleOfItsCell) {
 // A cross, not a dot: as tall as a lower-case letter, with both bars across all of its ink.
 TEST(LcdFont, PlusIsAFullCrossAsTallAsALowerCaseLetter) {
   const TReadOutInk plus("+");
-  const auto rows = plus.InkedRows(), columns = plus.InkedColumns();
-  EXPECT_EQ(rows, TReadOutInk("x").InkedRows());
-  EXPECT_EQ(rows, TReadOutInk("o").InkedRows());
+  const auto [columns, rows] = plus.InkBox();
+  EXPECT_EQ(rows, TReadOutInk("x").InkBox().rows);
+  EXPECT_EQ(rows, TReadOutInk("o").InkBox().rows);
   const int middleRow = (rows[0] + rows[1]) / 2, middleColumn = (columns[0] + columns[1]) / 2;
   EXPECT_GE(columns[1] - columns[0], 4);
   for (int x = columns[0]; x <= columns[1]; ++x) EXPECT_TRUE(plus.Inked(x, middleRow)) << x;
