@@ -17,6 +17,7 @@
 #include <exception>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,8 +29,8 @@ constexpr gfx::TColor32 kLcdInk = 0xFF373C3C;
 // Whatever the locale's decimal separator, the number texts are made of these.
 constexpr std::string_view kNumberCharacters = "0123456789.,E-";
 
-// Every text the read-out shows apart from the numbers in them: the programs' names, what
-// the pointer finds anywhere on the face, the learn captions and the drag labels.
+// The characters of everything the read-out shows: the number texts, the programs' names,
+// what the pointer finds anywhere on the face, the learn captions and the drag labels.
 std::set<char> ReadOutCharacters(TEditorSession& session) {
   std::string texts(kNumberCharacters);
   TFmBrovane& editor = session.Editor();
