@@ -16,8 +16,7 @@ SIDE_BEARING = DOT
 def layout(dots):
     """The glyph's contours (lists of integer points, clockwise) and its advance width."""
     contours = [_rectangle(*box) for box in _boxes(dots)]
-    width = len(dots[0]) if dots else 0
-    return contours, SIDE_BEARING + width * DOT
+    return contours, SIDE_BEARING + len(dots[0]) * DOT
 
 
 def _boxes(dots):
