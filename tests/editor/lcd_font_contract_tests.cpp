@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -16,9 +19,72 @@ constexpr int kReadOutWidth = 140;
 constexpr int kTextRoom = 21 - 4;
 constexpr int kReadOutPixels = gfx::FontPixelsFromPoints(10);
 
+// Every character that the read-outs show: the letters of the programs' names and of the
+// hover texts, the digits and signs of the number texts (E among the letters), and the signs
+// in names and labels.
+constexpr std::string_view kReadOutCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,-+':/";
+
 std::span<const std::byte> Font() {
   const auto font = res::FindResourceData("BROVFONT", "TTFFONT");
   return font ? *font : std::span<const std::byte>{};
+}
+
+// A text as the read-out draws it: at size 10 with the renderer's antialiasing, white on
+// black, so that a pixel's green is the ink's coverage of it.
+class TReadOutInk {
+public:
+  static constexpr int kWidth = 32;
+
+  explicit TReadOutInk(std::string_view text) : pixels_(kWidth, Renderer().TextHeight()) {
+    pixels_.Clear(0xFF000000);
+    Renderer().RenderText(pixels_, 0, 0, text, 0xFFFFFFFF);
+  }
+
+  static const gfx::TTextRenderer& Renderer() {
+    static const gfx::TTextRenderer renderer(std::make_shared<gfx::TFontFace>(Font()),
+                                             kReadOutPixels);
+    return renderer;
+  }
+
+  int Width() const { return pixels_.Width(); }
+  int Height() const { return pixels_.Height(); }
+  int Coverage(int x, int y) const { return gfx::GreenComponent(pixels_.Pixel(x, y)); }
+  bool Inked(int x, int y) const { return Coverage(x, y) >= 128; }
+
+  // The first and last columns and rows that hold ink, both included.
+  struct TInkBox {
+    std::array<int, 2> columns;
+    std::array<int, 2> rows;
+  };
+  TInkBox InkBox() const {
+    TInkBox box{{Width(), -1}, {Height(), -1}};
+    for (int y = 0; y < Height(); ++y) {
+      for (int x = 0; x < Width(); ++x) {
+        if (!Inked(x, y)) continue;
+        box.columns = {std::min(box.columns[0], x), std::max(box.columns[1], x)};
+        box.rows = {std::min(box.rows[0], y), std::max(box.rows[1], y)};
+      }
+    }
+    return box;
+  }
+
+private:
+  gfx::TBitmap32 pixels_;
+};
+
+// The whole dots by which two texts differ: pixels that one inks fully, to within an eighth,
+// and the other leaves dark, to within an eighth. Grey pixels of a blurred stroke do not count.
+int WholeDotsApart(std::string_view a, std::string_view b) {
+  const TReadOutInk inkA(a), inkB(b);
+  int apart = 0;
+  for (int y = 0; y < inkA.Height(); ++y) {
+    for (int x = 0; x < inkA.Width(); ++x) {
+      const auto [dark, lit] = std::minmax(inkA.Coverage(x, y), inkB.Coverage(x, y));
+      apart += dark <= 32 && lit >= 224 ? 1 : 0;
+    }
+  }
+  return apart;
 }
 
 TEST(LcdFont, NamesItselfAsTheEditorSelectsIt) {
@@ -53,6 +119,65 @@ TEST(LcdFont, TheLongestProgramNamesFitTheReadOut) {
                            "Nimbus Heartburn", "Slightly Brighter"}) {
     EXPECT_LE(renderer.TextWidth(name), kReadOutWidth) << name;
   }
+}
+
+// Characters alike in outline are told apart as a 5 by 7 dot-matrix display tells them apart,
+// by at least three whole dots: B's straight left side (its corners and its waist) against the
+// round corners and pinched waist of 8, the flat top and square corner of 5 against the round
+// S, the slash of 0 against O, the flag and foot of 1 against the serifs of I.
+TEST(LcdFont, CharactersDrawnAlikeElsewhereDifferByThreeDotsAtTheReadOutsSize) {
+  for (const auto [a, b] : {std::array{"B", "8"},
+                            {"S", "5"},
+                            {"O", "0"},
+                            {"I", "1"},
+                            {"l", "1"},
+                            {"I", "l"},
+                            {"o", "0"},
+                            {"S", "8"},
+                            {"D", "0"}}) {
+    EXPECT_GE(WholeDotsApart(a, b), 3) << a << " against " << b;
+  }
+}
+
+TEST(LcdFont, EveryCharacterOfTheReadOutsDiffersFromEveryOtherByAWholeDot) {
+  for (std::size_t i = 0; i < kReadOutCharacters.size(); ++i) {
+    for (std::size_t j = i + 1; j < kReadOutCharacters.size(); ++j) {
+      const std::string a(1, kReadOutCharacters[i]), b(1, kReadOutCharacters[j]);
+      EXPECT_GE(WholeDotsApart(a, b), 1) << a << " against " << b;
+    }
+  }
+}
+
+TEST(LcdFont, ZeroIsNarrowerThanO) {
+  const auto zero = TReadOutInk("0").InkBox().columns, o = TReadOutInk("O").InkBox().columns;
+  EXPECT_LT(zero[1] - zero[0], o[1] - o[0]);
+}
+
+// Not in the right-hand column of its cell: its ink's centre lies within a pixel of the
+// middle of its advance.
+TEST(LcdFont, OneStandsInTheMiddleOfItsCell) {
+  const TReadOutInk one("1");
+  double weighted = 0, total = 0;
+  for (int y = 0; y < one.Height(); ++y) {
+    for (int x = 0; x < one.Width(); ++x) {
+      weighted += (x + 0.5) * one.Coverage(x, y);
+      total += one.Coverage(x, y);
+    }
+  }
+  ASSERT_GT(total, 0);
+  EXPECT_NEAR(weighted / total, TReadOutInk::Renderer().TextWidth("1") / 2.0, 1.0);
+}
+
+// A cross, not a dot: as tall as a lower-case letter, with both bars across all of its ink.
+TEST(LcdFont, PlusIsAFullCrossAsTallAsALowerCaseLetter) {
+  const TReadOutInk plus("+");
+  const auto [columns, rows] = plus.InkBox();
+  EXPECT_EQ(rows, TReadOutInk("x").InkBox().rows);
+  EXPECT_EQ(rows, TReadOutInk("o").InkBox().rows);
+  const int middleRow = (rows[0] + rows[1]) / 2, middleColumn = (columns[0] + columns[1]) / 2;
+  EXPECT_GE(columns[1] - columns[0], 4);
+  for (int x = columns[0]; x <= columns[1]; ++x) EXPECT_TRUE(plus.Inked(x, middleRow)) << x;
+  for (int y = rows[0]; y <= rows[1]; ++y) EXPECT_TRUE(plus.Inked(middleColumn, y)) << y;
 }
 
 } // namespace

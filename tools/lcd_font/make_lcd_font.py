@@ -18,8 +18,10 @@ import lcd_outlines
 
 # Fixed, so that the same glyphs always give the same bytes.
 TIMESTAMP = timestampFromString("Mon Jan  1 00:00:00 2024")
-ASCENT = 800
-DESCENT = 200
+# Above and below the baseline: 10.4 and 2.6 pixels at the read-out's em of 13 pixels, which the
+# renderer rounds up to the 11 and 3 pixel rows that the read-out's layout is made for.
+ASCENT = 1040
+DESCENT = 260
 NAMES = {
     "familyName": "LCD2",
     "styleName": "Ultra",
@@ -46,11 +48,10 @@ def build_font():
     order = [".notdef"] + [names[c] for c in characters]
 
     glyphs, advances = {}, {}
-    contours, advances[".notdef"] = lcd_outlines.layout(lcd_glyphs.MISSING_GLYPH, True, False)
+    contours, advances[".notdef"] = lcd_outlines.layout(lcd_glyphs.MISSING_GLYPH)
     glyphs[".notdef"] = glyph_of(contours)
     for c in characters:
-        full, lower = c in lcd_glyphs.FULL_WIDTH, c.islower()
-        contours, advances[names[c]] = lcd_outlines.layout(lcd_glyphs.GLYPHS[c], full, lower)
+        contours, advances[names[c]] = lcd_outlines.layout(lcd_glyphs.GLYPHS[c])
         glyphs[names[c]] = glyph_of(contours)
 
     builder = FontBuilder(lcd_outlines.UNITS_PER_EM, isTTF=True)
@@ -67,8 +68,7 @@ def build_font():
         achVendID="BROV", usWeightClass=400, fsType=0, fsSelection=0x40,
         sTypoAscender=ASCENT, sTypoDescender=-DESCENT, sTypoLineGap=0,
         usWinAscent=ASCENT, usWinDescent=DESCENT,
-        sxHeight=round(lcd_outlines.BAR + lcd_outlines.X_HEIGHT),
-        sCapHeight=lcd_outlines.BAR + lcd_outlines.BASELINE_ROW * lcd_outlines.ROW_HEIGHT,
+        sxHeight=lcd_outlines.X_HEIGHT, sCapHeight=lcd_outlines.CAP_HEIGHT,
         ulUnicodeRange1=1, ulCodePageRange1=1)
     builder.setupPost()
     out = io.BytesIO()

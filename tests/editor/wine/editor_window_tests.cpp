@@ -1,6 +1,6 @@
 // The editor in a real window: what the screen shows against what the renderer draws for the
-// same state (and, at rest on program 0, against the picture rendered without a window
-// system), and gestures sent as real window messages reaching the editor's handlers.
+// same state (and, at rest on programs 0 and 13, against the pictures rendered without a
+// window system), and gestures sent as real window messages reaching the editor's handlers.
 
 #include "MenuChoice.h"
 #include "ScreenCapture.h"
@@ -108,6 +108,7 @@ TEST_F(EditorWindowTest, TheWindowShowsThePicturesRenderedWithoutDisplay) {
     const char* picture;
   } cases[] = {
       {{.Program = 0, .Pointer = {}, .AnimationCounter = 0}, EDITOR_PICTURE_PROGRAM_0},
+      {{.Program = 13, .Pointer = {}, .AnimationCounter = 0}, EDITOR_PICTURE_PROGRAM_13},
       {{.Program = 3, .Pointer = vcl::TPoint{470, 84}, .AnimationCounter = 0},
        EDITOR_PICTURE_HOVER},
   };
