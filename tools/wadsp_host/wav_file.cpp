@@ -67,10 +67,12 @@ std::uint64_t ChunkSpace(std::uint64_t bodySize) {
 }
 
 // The RIFF size of what the writer makes of the layout with `dataSize` bytes of samples.
-std::uint64_t RiffSize(const WavLayout& layout, std::uint64_t dataSize) {
+std::uint32_t RiffSize(const WavLayout& layout, std::uint64_t dataSize, const std::string& name) {
   std::uint64_t size = 4 + ChunkSpace(layout.formatChunk.size()) + ChunkSpace(dataSize);
   for (const WavChunkPlace& chunk : layout.otherChunks) size += ChunkSpace(chunk.size);
-  return size;
+  if (size > std::numeric_limits<std::uint32_t>::max())
+    throw Failure(name, "too large for a WAV file");
+  return static_cast<std::uint32_t>(size);
 }
 
 bool HasTag(std::span<const std::uint8_t> bytes, const char (&tag)[5]) {
@@ -224,10 +226,8 @@ WavWriter::WavWriter(std::ostream& out, WavReader& source, std::string name)
     : out_(out), source_(source), name_(std::move(name)) {
   const WavLayout& layout = source_.Layout();
   const std::vector<std::uint8_t>& formatChunk = layout.formatChunk;
-  const std::uint64_t riffSize = RiffSize(layout, layout.dataSize);
-  if (riffSize > std::numeric_limits<std::uint32_t>::max())
-    throw Failure(name_, "too large for a WAV file");
-  WriteChunkHeader(out_, std::span<const char, 4>("RIFF", 4), static_cast<std::uint32_t>(riffSize));
+  WriteChunkHeader(out_, std::span<const char, 4>("RIFF", 4),
+                   RiffSize(layout, layout.dataSize, name_));
   WriteBytes(out_, std::vector<std::uint8_t>{'W', 'A', 'V', 'E'});
   const std::uint8_t padding = 0;
   WriteChunkHeader(out_, std::span<const char, 4>("fmt ", 4),
@@ -250,13 +250,10 @@ void WavWriter::Finish() {
   const std::uint8_t padding = 0;
   if (dataSize_ % 2) WriteBytes(out_, {&padding, 1});
   CopyChunks(true);
-  // Fewer frames came back than the sizes written first say.
+  // Not as many frames came back as the sizes written first say.
   if (dataSize_ != source_.Layout().dataSize) {
-    const std::uint64_t riffSize = RiffSize(source_.Layout(), dataSize_);
-    if (riffSize > std::numeric_limits<std::uint32_t>::max())
-      throw Failure(name_, "too large for a WAV file");
     std::uint8_t size[4];
-    Put32(size, static_cast<std::uint32_t>(riffSize));
+    Put32(size, RiffSize(source_.Layout(), dataSize_, name_));
     out_.seekp(4);
     WriteBytes(out_, size);
     Put32(size, static_cast<std::uint32_t>(dataSize_));
