@@ -252,8 +252,9 @@ TEST_F(WadspHost, AStoppedRunLeavesNoPartialFileAndNoTemporaryFile) {
 #else
 
 TEST_F(WadspHost, AStoppedRunLeavesNoPartialFileAndNoTemporaryFile) {
-  GTEST_SKIP() << "Windows programs are not stopped by signals; a console's Ctrl-C does not reach "
-                  "a program started here";
+  GTEST_SKIP() << "Windows programs are not stopped by signals, and under Wine a console's "
+                  "Ctrl-C or Ctrl-Break sent to a program started here fails "
+                  "(GenerateConsoleCtrlEvent)";
 }
 
 #endif
