@@ -3,7 +3,9 @@
 #   scripts/run.sh                 the built-in test clip, results in build/run/
 #   scripts/run.sh IN.wav OUT.wav  a file of your own
 # It builds what is missing (release presets) and runs the native library and, where Wine is
-# installed, the Windows DLL under Wine; both must give the same bytes.
+# installed, the Windows DLL under Wine; both must give the same bytes. What is missing of the
+# Debian packages it needs comes first, from scripts/install-deps.sh (apt-get through sudo, and
+# the i386 architecture for 32-bit Wine).
 set -euo pipefail
 
 if [ $# -ne 0 ] && [ $# -ne 2 ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds every preset and runs its tests, then
-# runs the main job (scripts/run.sh) and ends with one line per preset.
+# runs the main job (scripts/run.sh) and the README's commands, and ends with one line per preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +40,15 @@ done
 echo "=== scripts/run.sh"
 if ! scripts/run.sh; then
   summary+=("run.sh: failed")
+  status=1
+fi
+
+# Every command of the README, as written (after run.sh, as a newcomer runs them).
+echo "=== scripts/check-readme-commands.sh"
+if scripts/check-readme-commands.sh; then
+  summary+=("README: every command worked")
+else
+  summary+=("README: a command failed")
   status=1
 fi
 

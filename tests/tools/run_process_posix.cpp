@@ -6,8 +6,8 @@
 
 extern char** environ;
 
-int RunProcess(const std::vector<std::string>& command, const std::filesystem::path& stdoutFile,
-               const std::filesystem::path& stderrFile) {
+int StartProcess(const std::vector<std::string>& command, const std::filesystem::path& stdoutFile,
+                 const std::filesystem::path& stderrFile) {
   std::vector<char*> argv;
   for (const std::string& arg : command) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -20,8 +20,13 @@ int RunProcess(const std::vector<std::string>& command, const std::filesystem::p
   pid_t child = 0;
   const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  return spawned == 0 ? child : -1;
+}
 
+int RunProcess(const std::vector<std::string>& command, const std::filesystem::path& stdoutFile,
+               const std::filesystem::path& stderrFile) {
+  const pid_t child = StartProcess(command, stdoutFile, stderrFile);
+  if (child < 0) return -1;
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);

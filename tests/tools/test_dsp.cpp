@@ -17,6 +17,14 @@
 #ifndef TEST_DSP_EXTRA_FRAMES
 #define TEST_DSP_EXTRA_FRAMES 0
 #endif
+// Set: the first ModifySamples call never returns, so that the host can be stopped while it
+// plays.
+#ifndef TEST_DSP_STALLS
+#define TEST_DSP_STALLS 0
+#endif
+#if TEST_DSP_STALLS
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -58,6 +66,9 @@ std::int32_t WINAMP_DSP_CALL ModifySamples(winampDSPModule*, void* samples,
                                            std::int32_t channels, std::int32_t sampleRate) {
   Log("ModifySamples " + std::to_string(sampleFrames) + " " + std::to_string(bitsPerSample) + " " +
       std::to_string(channels) + " " + std::to_string(sampleRate));
+#if TEST_DSP_STALLS
+  for (;;) pause();
+#endif
   const bool negated = bitsPerSample == 8 || bitsPerSample == 16 || bitsPerSample == 24;
   if (negated && sampleFrames > 0 && channels > 0)
     NegateSamples(static_cast<std::uint8_t*>(samples), sampleFrames * channels, bitsPerSample / 8);

@@ -1,6 +1,6 @@
 // Runs the host program over generated WAV files with the test DSP libraries.
 
-#include "run_process.h"
+#include "host_fixture.h"
 #include "test_wav.h"
 #include "tool_paths.h"
 #include "wav_file.h"
@@ -14,30 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kDefaultBlockFrames = 576;
-
-// Spread over the whole range of the width, with its most negative and most positive values.
-std::vector<std::int32_t> TestSamples(std::size_t count, int bits) {
-  const std::int64_t range = std::int64_t{1} << bits;
-  std::vector<std::int32_t> samples;
-  for (std::size_t k = 0; k < count; ++k)
-    samples.push_back(static_cast<std::int32_t>(
-        k == 1 ? range / 2 - 1 : static_cast<std::int64_t>(k) * 40503 % range - range / 2));
-  return samples;
-}
-
-// What the test library makes of them.
-std::vector<std::int32_t> Negated(std::vector<std::int32_t> samples, int bits) {
-  const std::int32_t max = (std::int32_t{1} << (bits - 1)) - 1;
-  for (std::int32_t& sample : samples) sample = sample < -max ? max : -sample;
-  return samples;
-}
-
-struct Stream {
-  int bits;
-  int channels;
-  std::uint32_t rate;
-  std::size_t frames;
-};
 
 // The test library's lines for `cycles` runs over the stream.
 std::vector<std::string> ExpectedLog(const Stream& stream, std::size_t blockFrames, int cycles,
@@ -55,66 +31,6 @@ std::vector<std::string> ExpectedLog(const Stream& stream, std::size_t blockFram
   }
   return log;
 }
-
-std::vector<std::string> Lines(const std::vector<std::uint8_t>& bytes) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (const std::uint8_t byte : bytes) {
-    if (byte == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else if (byte != '\r') {
-      line += static_cast<char>(byte);
-    }
-  }
-  return lines;
-}
-
-struct HostRun {
-  int exitCode;
-  std::vector<std::string> log; // the test library's lines on stdout
-  std::string errors;
-};
-
-// A folder of its own for each test's files.
-class WadspHost : public ::testing::Test {
-protected:
-  void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(test->test_suite_name()) + "." + test->name();
-    std::replace(name.begin(), name.end(), '/', '_');
-    dir_ = TestFilesDir() / name;
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-
-  std::string File(const std::string& name) const { return (dir_ / name).string(); }
-
-  // Writes the stream as in.wav and answers the samples in it.
-  std::vector<std::int32_t> WriteInput(const Stream& stream) const {
-    const auto samples = TestSamples(stream.frames * stream.channels, stream.bits);
-    WriteBytes(File("in.wav"), PcmWav(stream.bits, stream.channels, stream.rate,
-                                      EncodeSamples(samples, stream.bits)));
-    return samples;
-  }
-
-  std::vector<std::uint8_t> NegatedOutput(const Stream& stream,
-                                          const std::vector<std::int32_t>& input) const {
-    return PcmWav(stream.bits, stream.channels, stream.rate,
-                  EncodeSamples(Negated(input, stream.bits), stream.bits));
-  }
-
-  HostRun Run(const std::vector<std::string>& args) const {
-    std::vector<std::string> command = {HostProgram().string()};
-    command.insert(command.end(), args.begin(), args.end());
-    const int exitCode = RunProcess(command, File("stdout.txt"), File("stderr.txt"));
-    const std::vector<std::uint8_t> errors = ReadBytes(File("stderr.txt"));
-    return {exitCode, Lines(ReadBytes(File("stdout.txt"))), {errors.begin(), errors.end()}};
-  }
-
-private:
-  fs::path dir_;
-};
 
 struct FormatCase {
   Stream stream;
@@ -186,18 +102,30 @@ TEST_F(WadspHost, RejectsLibrariesThatOfferNoUsableModule) {
   }
 }
 
+// Each message names the file and says why, in the system's words where the system refused.
 TEST_F(WadspHost, ReportsBadFilesAndCommandLines) {
   WriteInput({16, 1, 8000, 10});
   WriteBytes(File("text.wav"), {'h', 'i'});
+  fs::create_directory(File("folder"));
   const std::string library = TestLibrary("test_dsp_invert").string();
   const struct {
     std::vector<std::string> args;
     int exitCode;
     std::string reason;
   } cases[] = {
-      {{library, File("missing.wav"), File("out.wav")}, 1, "cannot read"},
+      {{library, File("missing.wav"), File("out.wav")},
+       1,
+       "cannot read " + File("missing.wav") + ": " + std::generic_category().message(ENOENT)},
+      {{library, File("folder"), File("out.wav")},
+       1,
+       "cannot read " + File("folder") + ": it is a folder"},
       {{library, File("text.wav"), File("out.wav")}, 1, "text.wav: not a WAV file"},
-      {{library, File("in.wav"), File("no folder/out.wav")}, 1, "cannot write"},
+      {{library, File("in.wav"), File("no folder/out.wav")},
+       1,
+       "cannot write " + File("no folder/out.wav") + ": " + MissingFolderReason()},
+      {{library, File("in.wav"), File("folder")},
+       1,
+       "cannot write " + File("folder") + ": it is a folder"},
       {{library, File("in.wav")}, 2, "usage: wadsp-host"},
   };
   for (const auto& c : cases) {

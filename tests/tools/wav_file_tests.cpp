@@ -148,6 +148,14 @@ TEST(WavFile, RejectsMalformedFilesNamingWhatIsWrongOrMissing) {
       {changed([](auto& b) { b[kRateAt + 3] = 0x80; }), "sample rate 2147527748 out of range"},
       {changed([](auto& b) { b.resize(b.size() - 2); }),
        "chunk 'data' of 8 bytes runs past the end of the file (6 bytes left)"},
+      // Identifiers are shown with bytes other than printable ASCII escaped.
+      {changed([](auto& b) {
+         b.resize(b.size() - 2);
+         b[kDataSizeAt - 3] = 0;
+         b[kDataSizeAt - 2] = '\\';
+         b[kDataSizeAt - 1] = 0xFF;
+       }),
+       "chunk 'd\\x00\\x5c\\xff' of 8 bytes runs past the end of the file (6 bytes left)"},
       {changed([](auto& b) {
          b.resize(b.size() - 2);
          Put16(b, kDataSizeAt, 6);

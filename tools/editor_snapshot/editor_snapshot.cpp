@@ -1,5 +1,6 @@
 // Renders the skinned editor to a PNG file without a window system:
 //   editor-snapshot [--program N] [--pointer X,Y] [--counter N] OUTPUT.png
+//   editor-snapshot --help
 
 #include "editor_session.h"
 
@@ -13,6 +14,18 @@
 #include <string_view>
 
 namespace {
+
+const char kUsage[] =
+    "usage: editor-snapshot [--program N] [--pointer X,Y] [--counter N] OUTPUT.png\n"
+    "       editor-snapshot --help\n"
+    "\n"
+    "Renders the skinned editor to a PNG file without a window system.\n"
+    "\n"
+    "  --program N    the factory program shown, 0 .. 44 (default 0)\n"
+    "  --pointer X,Y  rests the pointer at that client point; its hover read-out shows\n"
+    "  --counter N    ticks left of the fade and glide at paint time, 0 or more (default 0, at\n"
+    "                 rest)\n"
+    "  --help         show this text\n";
 
 bool ParseInt(std::string_view text, std::int32_t& value) {
   const auto* end = text.data() + text.size();
@@ -29,16 +42,21 @@ bool ParsePoint(std::string_view text, vcl::TPoint& point) {
 struct TOptions {
   TEditorState state;
   std::string output;
+  bool help = false;
 };
 
 bool ParseOptions(int argc, char** argv, TOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--program" && hasValue) {
+    if (arg == "--help") {
+      options.help = true;
+    } else if (arg == "--program" && hasValue) {
       if (!ParseInt(argv[++i], options.state.Program) || options.state.Program < 0) return false;
     } else if (arg == "--counter" && hasValue) {
-      if (!ParseInt(argv[++i], options.state.AnimationCounter)) return false;
+      if (!ParseInt(argv[++i], options.state.AnimationCounter) ||
+          options.state.AnimationCounter < 0)
+        return false;
     } else if (arg == "--pointer" && hasValue) {
       vcl::TPoint point;
       if (!ParsePoint(argv[++i], point)) return false;
@@ -49,7 +67,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
       return false;
     }
   }
-  return !options.output.empty();
+  return options.help || !options.output.empty();
 }
 
 bool WriteFile(const std::string& path, const std::vector<std::byte>& bytes) {
@@ -64,9 +82,12 @@ bool WriteFile(const std::string& path, const std::vector<std::byte>& bytes) {
 int main(int argc, char** argv) {
   TOptions options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: editor-snapshot [--program N] [--pointer X,Y] [--counter N] OUTPUT.png\n");
+    std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (options.help) {
+    std::fputs(kUsage, stdout);
+    return 0;
   }
   try {
     const auto png = gfx::WritePng(RenderEditor(options.state), gfx::TPngChannels::pcRgb);

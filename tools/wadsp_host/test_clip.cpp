@@ -1,11 +1,10 @@
 #include "test_clip.h"
 
-#include "platform/rtl/exception.h"
+#include "output_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <numbers>
 #include <string>
 
@@ -93,8 +92,7 @@ void WriteTestClip(const std::filesystem::path& path) {
   AppendLittleEndian(bytes, dataSize, 4);
   for (const std::int16_t sample : samples)
     AppendLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) throw rtl::Exception("cannot write " + path.string());
+  OutputFile file(path);
+  file.Write(bytes);
+  file.Commit();
 }

@@ -14,5 +14,6 @@ inline constexpr int kClipSeconds = 8;
 // bursts like a hi-hat on every eighth note; peaks near half of full scale.
 std::vector<std::int16_t> TestClipSamples();
 
-// Writes the clip as a 16-bit stereo WAV file at kClipRate; throws rtl::Exception on failure.
+// Writes the clip as a 16-bit stereo WAV file at kClipRate, safely (see OutputFile); throws
+// rtl::Exception on failure.
 void WriteTestClip(const std::filesystem::path& path);

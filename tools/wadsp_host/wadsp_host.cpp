@@ -5,6 +5,7 @@
 #include "dsp_library.h"
 #include "dsp_play.h"
 #include "host_options.h"
+#include "output_file.h"
 #include "play_progress.h"
 #include "test_clip.h"
 #include "wav_files.h"
@@ -40,8 +41,10 @@ void PlayCycle(winampDSPModule& module, const HostOptions& options, bool writeOu
 }
 
 void Run(const HostOptions& options) {
-  // A file that cannot be played is reported before the library is loaded.
+  // A file that cannot be played, or an output that is the input, is reported before the
+  // library is loaded.
   WavInputFile{options.input};
+  RefuseOutputThatIsInput(options.input, options.output);
   const WinampDspLibrary library(options.library);
   for (std::int32_t cycle = 0; cycle < options.cycles; ++cycle)
     PlayCycle(library.Module(), options, cycle + 1 == options.cycles);

@@ -40,8 +40,39 @@ void Put32(std::uint8_t* at, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+// A chunk identifier in quotes, with bytes other than printable ASCII as \xNN.
 std::string TagText(std::span<const std::uint8_t> tag) {
-  return "'" + std::string(tag.begin(), tag.end()) + "'";
+  std::string text = "'";
+  for (const std::uint8_t byte : tag) {
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\' && byte != '\'') {
+      text += static_cast<char>(byte);
+    } else {
+      const char digits[] = "0123456789abcdef";
+      text += {'\\', 'x', digits[byte >> 4], digits[byte & 15]};
+    }
+  }
+  return text + "'";
+}
+
+std::string TagText(const std::array<char, 4>& tag) {
+  return TagText({reinterpret_cast<const std::uint8_t*>(tag.data()), tag.size()});
+}
+
+rtl::Exception Failure(const std::string& name, const std::string& what) {
+  return rtl::Exception(name.empty() ? what : name + ": " + what);
+}
+
+std::uint64_t ChunkSpace(std::uint64_t bodySize) {
+  return kChunkHeaderSize + bodySize + bodySize % 2;
+}
+
+// The RIFF size of what the writer makes of the layout with `dataSize` bytes of samples.
+std::uint32_t RiffSize(const WavLayout& layout, std::uint64_t dataSize, const std::string& name) {
+  std::uint64_t size = 4 + ChunkSpace(layout.formatChunk.size()) + ChunkSpace(dataSize);
+  for (const WavChunkPlace& chunk : layout.otherChunks) size += ChunkSpace(chunk.size);
+  if (size > std::numeric_limits<std::uint32_t>::max())
+    throw Failure(name, "too large for a WAV file");
+  return static_cast<std::uint32_t>(size);
 }
 
 bool HasTag(std::span<const std::uint8_t> bytes, const char (&tag)[5]) {
@@ -156,7 +187,12 @@ WavLayout ReadWavLayout(std::istream& in) {
   return layout;
 }
 
-WavReader::WavReader(std::istream& in) : in_(in), layout_(ReadWavLayout(in)) {
+WavReader::WavReader(std::istream& in, std::string name) : in_(in), name_(std::move(name)) {
+  try {
+    layout_ = ReadWavLayout(in);
+  } catch (const rtl::Exception& error) {
+    throw Failure(name_, error.Message());
+  }
   left_ = layout_.dataSize;
   in_.clear();
   in_.seekg(static_cast<std::streamoff>(layout_.dataOffset));
@@ -169,23 +205,30 @@ std::size_t WavReader::Read(std::span<std::uint8_t> buffer) {
       frameBytes;
   in_.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(count));
   if (static_cast<std::size_t>(in_.gcount()) != count)
-    throw rtl::Exception("the file could not be read to the end of its samples");
+    throw Failure(name_, "the file ends inside its samples, or they could not be read");
   left_ -= count;
   return count;
 }
 
 std::vector<std::uint8_t> WavReader::ReadChunk(const WavChunkPlace& chunk, std::uint64_t from,
                                                std::size_t count) {
-  const std::string what = "chunk '" + std::string(chunk.tag.begin(), chunk.tag.end()) + "'";
-  std::vector<std::uint8_t> bytes = ReadAt(in_, chunk.offset + from, count, what);
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = ReadAt(in_, chunk.offset + from, count, "chunk " + TagText(chunk.tag));
+  } catch (const rtl::Exception& error) {
+    throw Failure(name_, error.Message());
+  }
   in_.seekg(static_cast<std::streamoff>(layout_.dataOffset + layout_.dataSize - left_));
   return bytes;
 }
 
-WavWriter::WavWriter(std::ostream& out, WavReader& source) : out_(out), source_(source) {
-  const std::vector<std::uint8_t>& formatChunk = source_.Layout().formatChunk;
-  // The sizes are settled by Finish.
-  WriteBytes(out_, std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'});
+WavWriter::WavWriter(std::ostream& out, WavReader& source, std::string name)
+    : out_(out), source_(source), name_(std::move(name)) {
+  const WavLayout& layout = source_.Layout();
+  const std::vector<std::uint8_t>& formatChunk = layout.formatChunk;
+  WriteChunkHeader(out_, std::span<const char, 4>("RIFF", 4),
+                   RiffSize(layout, layout.dataSize, name_));
+  WriteBytes(out_, std::vector<std::uint8_t>{'W', 'A', 'V', 'E'});
   const std::uint8_t padding = 0;
   WriteChunkHeader(out_, std::span<const char, 4>("fmt ", 4),
                    static_cast<std::uint32_t>(formatChunk.size()));
@@ -193,12 +236,12 @@ WavWriter::WavWriter(std::ostream& out, WavReader& source) : out_(out), source_(
   if (formatChunk.size() % 2) WriteBytes(out_, {&padding, 1});
   CopyChunks(false);
   dataSizeAt_ = static_cast<std::uint64_t>(out_.tellp()) + 4;
-  WriteChunkHeader(out_, std::span<const char, 4>("data", 4), 0);
+  WriteChunkHeader(out_, std::span<const char, 4>("data", 4), layout.dataSize);
 }
 
 void WavWriter::Write(std::span<const std::uint8_t> frames) {
   if (dataSize_ + frames.size() > std::numeric_limits<std::uint32_t>::max())
-    throw rtl::Exception("too many samples for a WAV file");
+    throw Failure(name_, "too many samples for a WAV file");
   WriteBytes(out_, frames);
   dataSize_ += frames.size();
 }
@@ -207,18 +250,17 @@ void WavWriter::Finish() {
   const std::uint8_t padding = 0;
   if (dataSize_ % 2) WriteBytes(out_, {&padding, 1});
   CopyChunks(true);
-  const std::uint64_t end = static_cast<std::uint64_t>(out_.tellp());
-  if (end - 8 > std::numeric_limits<std::uint32_t>::max())
-    throw rtl::Exception("too large for a WAV file");
-  std::uint8_t size[4];
-  Put32(size, static_cast<std::uint32_t>(end - 8));
-  out_.seekp(4);
-  WriteBytes(out_, size);
-  Put32(size, static_cast<std::uint32_t>(dataSize_));
-  out_.seekp(static_cast<std::streamoff>(dataSizeAt_));
-  WriteBytes(out_, size);
-  out_.seekp(static_cast<std::streamoff>(end));
-  if (!out_.flush()) throw rtl::Exception("the output could not be written");
+  // Not as many frames came back as the sizes written first say.
+  if (dataSize_ != source_.Layout().dataSize) {
+    std::uint8_t size[4];
+    Put32(size, RiffSize(source_.Layout(), dataSize_, name_));
+    out_.seekp(4);
+    WriteBytes(out_, size);
+    Put32(size, static_cast<std::uint32_t>(dataSize_));
+    out_.seekp(static_cast<std::streamoff>(dataSizeAt_));
+    WriteBytes(out_, size);
+  }
+  if (!out_.flush()) throw Failure(name_, "the output could not be written");
 }
 
 // Copied through a small buffer, so that a large chunk costs no memory.

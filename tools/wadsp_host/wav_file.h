@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <vector>
 
 struct WavFormat {
@@ -41,10 +42,10 @@ struct WavLayout {
 // Reads the chunk list of the whole stream, which must be seekable.
 WavLayout ReadWavLayout(std::istream& in);
 
-// The data of a WAV stream, read in whole frames.
+// The data of a WAV stream, read in whole frames. Its errors start with `name` when there is one.
 class WavReader {
 public:
-  explicit WavReader(std::istream& in);
+  explicit WavReader(std::istream& in, std::string name = {});
 
   const WavLayout& Layout() const { return layout_; }
   // Reads as many whole frames as fit into `buffer`; answers the bytes read, 0 at the end.
@@ -55,14 +56,18 @@ public:
 
 private:
   std::istream& in_;
+  std::string name_;
   WavLayout layout_;
   std::uint64_t left_ = 0;
 };
 
 // Writes a WAV stream: the source's format and other chunks, around data written in blocks.
+// The sizes are written first as the source's, so that a stream that cannot seek (a pipe)
+// needs no going back when every frame comes back. Its errors start with `name` when there is
+// one.
 class WavWriter {
 public:
-  WavWriter(std::ostream& out, WavReader& source);
+  WavWriter(std::ostream& out, WavReader& source, std::string name = {});
 
   void Write(std::span<const std::uint8_t> frames);
   // Ends the data, adds the chunks that followed it and settles the sizes.
@@ -73,6 +78,7 @@ private:
 
   std::ostream& out_;
   WavReader& source_;
+  std::string name_;
   std::uint64_t dataSizeAt_ = 0;
   std::uint64_t dataSize_ = 0;
 };

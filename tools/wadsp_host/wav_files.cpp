@@ -1,7 +1,9 @@
 #include "wav_files.h"
 
+#include "command_line.h"
 #include "platform/rtl/exception.h"
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -9,45 +11,31 @@ namespace {
 
 constexpr std::size_t kFileBuffer = 1 << 20;
 
-[[noreturn]] void Rethrow(const std::filesystem::path& path, const rtl::Exception& error) {
-  throw rtl::Exception(path.string() + ": " + error.Message());
-}
-
 } // namespace
 
 WavInputFile::WavInputFile(const std::filesystem::path& path) : buffer_(kFileBuffer) {
+  const std::string name = PathText(path);
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored))
+    throw rtl::Exception("cannot read " + name + ": it is a folder");
   file_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  errno = 0;
   file_.open(path, std::ios::binary);
-  if (!file_) throw rtl::Exception("cannot read " + path.string());
-  try {
-    reader_.emplace(file_);
-  } catch (const rtl::Exception& error) {
-    Rethrow(path, error);
+  if (!file_) {
+    const int error = errno;
+    throw rtl::Exception("cannot read " + name + ": " +
+                         (error ? std::generic_category().message(error) : "it cannot be opened"));
   }
+  reader_.emplace(file_, name);
 }
 
 WavOutputFile::WavOutputFile(const std::filesystem::path& path, WavReader& source)
-    : path_(path), buffer_(kFileBuffer) {
-  file_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  file_.open(path, std::ios::binary | std::ios::trunc);
-  if (!file_) throw rtl::Exception("cannot write " + path.string());
-  writer_.emplace(file_, source);
-}
-
-WavOutputFile::~WavOutputFile() {
-  if (finished_) return;
-  file_.close();
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
+    : file_(path), buffer_(file_, kFileBuffer), stream_(&buffer_) {
+  stream_.exceptions(std::ios::badbit);
+  writer_.emplace(stream_, source, PathText(path));
 }
 
 void WavOutputFile::Finish() {
-  try {
-    writer_->Finish();
-  } catch (const rtl::Exception& error) {
-    Rethrow(path_, error);
-  }
-  file_.close();
-  if (!file_) throw rtl::Exception("cannot write " + path_.string());
-  finished_ = true;
+  writer_->Finish();
+  file_.Commit();
 }

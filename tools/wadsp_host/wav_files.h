@@ -1,12 +1,15 @@
 #pragma once
 
-// WAV files on disk, read and written through large buffers.
+// WAV files on disk, read and written through large buffers. Errors name the file.
 
+#include "output_buffer.h"
+#include "output_file.h"
 #include "wav_file.h"
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 class WavInputFile {
@@ -22,21 +25,18 @@ private:
   std::optional<WavReader> reader_;
 };
 
-// Removed again unless it was finished.
+// Written safely (see OutputFile): the output appears, or is replaced, only when Finish
+// succeeds.
 class WavOutputFile {
 public:
   WavOutputFile(const std::filesystem::path& path, WavReader& source);
-  ~WavOutputFile();
-  WavOutputFile(const WavOutputFile&) = delete;
-  WavOutputFile& operator=(const WavOutputFile&) = delete;
 
   WavWriter& Writer() { return *writer_; }
   void Finish();
 
 private:
-  std::filesystem::path path_;
-  std::vector<char> buffer_;
-  std::ofstream file_;
+  OutputFile file_;
+  OutputFileBuffer buffer_;
+  std::ostream stream_;
   std::optional<WavWriter> writer_;
-  bool finished_ = false;
 };
