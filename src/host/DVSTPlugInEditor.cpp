@@ -48,6 +48,27 @@ void FreeNumbered(vcl::TWinControl& Form, const std::string& prefix) {
 
 } // namespace
 
+class TVstPlugIn::TEditFormWatch : public vcl::TComponent {
+public:
+  explicit TEditFormWatch(TVstPlugIn& slot) : vcl::TComponent(nullptr), slot_(slot) {}
+
+protected:
+  void Notification(vcl::TComponent* component, vcl::TOperation) override {
+    if (component == slot_.FEditForm) slot_.FEditForm = nullptr;
+  }
+
+private:
+  TVstPlugIn& slot_;
+};
+
+void TVstPlugIn::SetEditForm(vcl::TWinControl* value) {
+  if (value == FEditForm) return;
+  if (!FEditFormWatch) FEditFormWatch.reset(vcl::Create<TEditFormWatch>(*this));
+  FEditFormWatch->RemoveFreeNotification(FEditForm);
+  FEditForm = value;
+  FEditFormWatch->FreeNotification(FEditForm);
+}
+
 void TVstPlugIn::ShowEdit(vcl::TWinControl& Form) {
   if (!Effect) return;
   if (EffectOptions().Contains(TEffFlag::effFlagsHasEditor)) {
@@ -60,11 +81,11 @@ void TVstPlugIn::ShowEdit(vcl::TWinControl& Form) {
   } else {
     ShowListEditor(Form);
   }
-  if (OnShowEdit) OnShowEdit(this, EditForm);
+  if (OnShowEdit) OnShowEdit(this, FEditForm);
 }
 
 void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
-  EditForm = &Form;
+  SetEditForm(&Form);
   FEditVisible = true;
   auto& label = AddControl<vcl::TLabel>(Form, kValueLabel);
   label.Caption = std::string();
@@ -108,7 +129,7 @@ void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
 }
 
 void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
-  EditForm = &Form;
+  SetEditForm(&Form);
   const std::int32_t column = LabelColumnWidth(Form);
   for (std::int32_t i = 0; i < FNumParams; ++i) {
     const std::string number = std::to_string(i);
@@ -149,8 +170,8 @@ std::int32_t TVstPlugIn::LabelColumnWidth(vcl::TWinControl& Form) const {
 }
 
 void TVstPlugIn::ParamTrackBarChange(vcl::TObject* Sender) {
-  auto* box = Named<vcl::TComboBox>(EditForm, kParamBox);
-  auto* label = Named<vcl::TLabel>(EditForm, kValueLabel);
+  auto* box = Named<vcl::TComboBox>(FEditForm, kParamBox);
+  auto* label = Named<vcl::TLabel>(FEditForm, kValueLabel);
   auto* bar = dynamic_cast<vcl::TTrackBar*>(Sender);
   if (!box || !label || !bar) return;
   const std::int32_t i = box->ItemIndex;
@@ -161,8 +182,8 @@ void TVstPlugIn::ParamTrackBarChange(vcl::TObject* Sender) {
 
 void TVstPlugIn::ParamComboBoxChange(vcl::TObject*) {
   try {
-    auto* bar = Named<vcl::TTrackBar>(EditForm, kParamBar);
-    auto* box = Named<vcl::TComboBox>(EditForm, kParamBox);
+    auto* bar = Named<vcl::TTrackBar>(FEditForm, kParamBar);
+    auto* box = Named<vcl::TComboBox>(FEditForm, kParamBox);
     if (!bar || !box) return;
     const std::int32_t i = box->ItemIndex;
     if (i >= 0 && i < FNumParams) bar->Position = rtl::RoundHalfEven(GetParameter(i) * 100.0);
@@ -190,12 +211,12 @@ void TVstPlugIn::CloseEdit() {
 }
 
 void TVstPlugIn::FreeBuiltInEditor() {
-  if (!EditForm) return;
+  if (!FEditForm) return;
   if (FGUIStyle == TGUIStyle::gsOld) {
     for (const char* name : {kParamBox, kParamBar, kValueLabel})
-      vcl::Free(EditForm->FindComponent(name));
+      vcl::Free(FEditForm->FindComponent(name));
   } else {
-    FreeNumbered(*EditForm, kParamBar);
-    FreeNumbered(*EditForm, kValueLabel);
+    FreeNumbered(*FEditForm, kParamBar);
+    FreeNumbered(*FEditForm, kValueLabel);
   }
 }

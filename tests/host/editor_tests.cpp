@@ -161,7 +161,7 @@ protected:
 
 TEST_F(OldStyleEditor, ShowsTheFirstParameter) {
   EXPECT_TRUE(Slot().EditVisible());
-  EXPECT_EQ(Slot().EditForm, Panel);
+  EXPECT_EQ(Slot().EditForm(), Panel);
   EXPECT_EQ(ShownOn, std::vector<vcl::TWinControl*>{Panel});
   EXPECT_EQ(Box->GetItems(), (std::vector<std::string>{"Gain", "Frequency", "Q"}));
   EXPECT_EQ(Box->ItemIndex, 0);
@@ -239,7 +239,7 @@ TEST_F(OldStyleEditor, ClosingFreesTheControlsAndKeepsTheHostControl) {
     EXPECT_EQ(Panel->FindComponent(name), nullptr) << name;
   EXPECT_EQ(Panel->ControlCount(), 0);
   EXPECT_FALSE(Slot().EditVisible());
-  EXPECT_EQ(Slot().EditForm, Panel);
+  EXPECT_EQ(Slot().EditForm(), Panel);
 }
 
 TEST_F(OldStyleEditor, ShowingTwiceFailsOnTheFirstDuplicateName) {
@@ -320,6 +320,45 @@ TEST_F(ListStyleEditor, TheChangeHandlerWantsAScrollBar) {
   Show();
   EXPECT_THROW(Slot().ParamScrollBarChange(Panel), rtl::Exception);
   EXPECT_THROW(Slot().ParamScrollBarChange(nullptr), rtl::Exception);
+}
+
+struct TFreedHostCase {
+  const char* name;
+  TGUIStyle style;
+  bool closedFirst;
+};
+
+class FreedHostControl : public SlotEditor, public ::testing::WithParamInterface<TFreedHostCase> {};
+
+// The slot forgets a host control that goes, so that closing or unloading later leaves it alone.
+TEST_P(FreedHostControl, IsForgotten) {
+  Open();
+  Slot().SetGUIStyle(GetParam().style);
+  Slot().ShowEdit(*Panel);
+  if (GetParam().closedFirst) Slot().CloseEdit();
+  vcl::Free(Panel);
+  EXPECT_EQ(Slot().EditForm(), nullptr);
+  Slot().CloseEdit();
+  EXPECT_FALSE(Slot().EditVisible());
+  Slot().UnLoad();
+}
+
+const TFreedHostCase kFreedHosts[] = {
+    {"ListClosedFirst", TGUIStyle::gsList, true},
+    {"ListStillShown", TGUIStyle::gsList, false},
+    {"OldClosedFirst", TGUIStyle::gsOld, true},
+    {"OldStillShown", TGUIStyle::gsOld, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreedHostControl, ::testing::ValuesIn(kFreedHosts),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ListStyleEditor, ADestroyedSlotTakesItsEditorAlong) {
+  Show();
+  Host.reset();
+  EXPECT_EQ(Panel->ComponentCount(), 0);
+  // A scroll bar left behind would call into the freed slot.
+  for (int i = 0; Bar(i); ++i) UserScrolls(Bar(i)->Handle(), os::kSbLineRight);
 }
 
 // A library built without an editor of its own gets the list of scroll bars.
