@@ -46,6 +46,12 @@ void FreeNumbered(vcl::TWinControl& Form, const std::string& prefix) {
   }
 }
 
+// A parameter's value scaled to a bar's positions; whatever the plug-in reports, the bar stops at
+// the ends of its range.
+std::int32_t PositionWithin(double scaled, std::int32_t min, std::int32_t max) {
+  return rtl::RoundHalfEven(std::clamp(scaled, static_cast<double>(min), static_cast<double>(max)));
+}
+
 } // namespace
 
 class TVstPlugIn::TEditFormWatch : public vcl::TComponent {
@@ -145,7 +151,7 @@ void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
     bar.Min = 0;
     bar.Max = 1000;
     bar.TabOrder = i + 3;
-    bar.Position = rtl::RoundHalfEven(GetParameter(i) * 1000.0);
+    bar.Position = PositionWithin(GetParameter(i) * 1000.0, bar.Min, bar.Max);
     // Assigned after the position, so that building the editor changes no parameter.
     bar.OnChange = [this](vcl::TObject* Sender) { ParamScrollBarChange(Sender); };
 
@@ -186,7 +192,8 @@ void TVstPlugIn::ParamComboBoxChange(vcl::TObject*) {
     auto* box = Named<vcl::TComboBox>(FEditForm, kParamBox);
     if (!bar || !box) return;
     const std::int32_t i = box->ItemIndex;
-    if (i >= 0 && i < FNumParams) bar->Position = rtl::RoundHalfEven(GetParameter(i) * 100.0);
+    if (i >= 0 && i < FNumParams)
+      bar->Position = PositionWithin(GetParameter(i) * 100.0, bar->Min, bar->Max);
   } catch (...) {
   }
 }

@@ -247,6 +247,18 @@ TEST_F(OldStyleEditor, ShowingTwiceFailsOnTheFirstDuplicateName) {
   EXPECT_EQ(Panel->ComponentCount(), 3);
 }
 
+// Values far outside 0..1 stop the bar at the end of its range instead of wrapping around.
+TEST_F(SlotEditor, HugeValuesStopTheTrackBarAtItsEnds) {
+  Plugin.Parameters = {2.5e7f, -2.5e7f, 0.5f};
+  Open();
+  Slot().ShowEdit(*Panel);
+  auto* bar = Control<vcl::TTrackBar>("ParamBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->Position, 100);
+  UserPicksComboBoxItem(Control<vcl::TComboBox>("ParamBox")->Handle(), 1);
+  EXPECT_EQ(bar->Position, 0);
+}
+
 class ListStyleEditor : public SlotEditor {
 protected:
   void Show() {
@@ -289,6 +301,13 @@ TEST_F(ListStyleEditor, ShowsALabelledScrollBarPerParameter) {
     EXPECT_EQ(label->Caption, Plugin.ParamNames[i] + ":");
   }
   EXPECT_EQ(Bar(3), nullptr);
+}
+
+TEST_F(ListStyleEditor, HugeValuesStopTheScrollBarsAtTheirEnds) {
+  Plugin.Parameters = {2.2e6f, -3e6f, 2.5e7f};
+  Show();
+  const std::int32_t positions[] = {1000, 0, 1000};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Bar(i)->Position, positions[i]) << i;
 }
 
 TEST_F(ListStyleEditor, ScrollingSetsTheParameter) {
