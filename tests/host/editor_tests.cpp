@@ -310,6 +310,17 @@ TEST_F(ListStyleEditor, HugeValuesStopTheScrollBarsAtTheirEnds) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Bar(i)->Position, positions[i]) << i;
 }
 
+// A label column wider than the panel leaves the bars no width, from which they stretch as the
+// panel grows.
+TEST_F(ListStyleEditor, NamesWiderThanThePanelLeaveTheBarsNoWidth) {
+  Plugin.ParamNames[1] = std::string(80, 'W');
+  Show();
+  ASSERT_GT(Bar(0)->Left, 426 - 4);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Bar(i)->Width, 0) << i;
+  Window->ClientWidth = 426 + 100;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Bar(i)->Width, 100) << i;
+}
+
 TEST_F(ListStyleEditor, ScrollingSetsTheParameter) {
   Show();
   UserScrolls(Bar(1)->Handle(), os::kSbThumbPosition, 800);
