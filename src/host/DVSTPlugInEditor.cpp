@@ -14,11 +14,16 @@ namespace {
 constexpr char kValueLabel[] = "LbL";
 constexpr char kParamBar[] = "ParamBar";
 constexpr char kParamBox[] = "ParamBox";
+// Each parameter's row in the list.
+constexpr std::int32_t kRowHeight = 16;
 
 constexpr vcl::TAnchors kStretchesSideways{vcl::TAnchorKind::akLeft, vcl::TAnchorKind::akTop,
                                            vcl::TAnchorKind::akRight};
 
-// Creates a control owned by and shown on Form, under its name.
+// Creates a control owned by and placed on Form, under its name. It stays hidden, without a
+// window, until the caller has set it up and shows it: its window is then made in place with
+// every property, never moved or redrawn on the way (which for hundreds of controls takes
+// seconds on Windows).
 template <class T>
 T& AddControl(vcl::TWinControl& Form, const std::string& name) {
   T* control = vcl::Create<T>(&Form);
@@ -28,6 +33,7 @@ T& AddControl(vcl::TWinControl& Form, const std::string& name) {
     vcl::Free(control);
     throw;
   }
+  control->Visible = false;
   control->Parent = &Form;
   return *control;
 }
@@ -96,16 +102,13 @@ void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
   auto& label = AddControl<vcl::TLabel>(Form, kValueLabel);
   label.Caption = std::string();
   label.Alignment = vcl::TAlignment::taCenter;
-  label.Left = 10;
-  label.Top = 64;
+  label.SetBounds(10, 64, label.Width, label.Height);
+  label.Visible = true;
 
   auto& bar = AddControl<vcl::TTrackBar>(Form, kParamBar);
   bar.Anchors = kStretchesSideways;
-  bar.Left = 5;
-  bar.Top = 33;
   bar.Orientation = vcl::TTrackBarOrientation::trHorizontal;
-  bar.Width = Form.Width - 4 * bar.Left;
-  bar.Height = 32;
+  bar.SetBounds(5, 33, Form.Width - 4 * 5, 32);
   bar.Frequency = 1;
   bar.Position = 0;
   bar.SelStart = 0;
@@ -116,21 +119,20 @@ void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
   bar.OnChange = [this](vcl::TObject* Sender) { ParamTrackBarChange(Sender); };
   bar.TickMarks = vcl::TTickMark::tmBottomRight;
   bar.TickStyle = vcl::TTickStyle::tsNone;
+  bar.Visible = true;
 
   auto& box = AddControl<vcl::TComboBox>(Form, kParamBox);
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < FNumParams; ++i) names.push_back(GetParamName(i));
   box.SetItems(names);
   box.Anchors = kStretchesSideways;
-  box.Left = 4;
-  box.Top = 5;
-  box.Width = Form.Width - 16;
-  box.Height = 21;
+  box.SetBounds(4, 5, Form.Width - 16, 21);
   box.ItemHeight = 13;
   box.TabOrder = 2;
   box.OnChange = [this](vcl::TObject* Sender) { ParamComboBoxChange(Sender); };
   box.Text = std::string();
   box.ItemIndex = 0;
+  box.Visible = true;
   ParamComboBoxChange(nullptr);
 }
 
@@ -143,24 +145,21 @@ void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
     bar.Anchors = kStretchesSideways;
     bar.Kind = vcl::TScrollBarKind::sbHorizontal;
     bar.LargeChange = 10;
-    bar.Height = 16;
-    bar.Top = bar.Height * i + 2;
     bar.Tag = i;
-    bar.Left = column + 2;
-    bar.Width = Form.Width - bar.Left - 4;
+    bar.SetBounds(column + 2, kRowHeight * i + 2, Form.Width - (column + 2) - 4, kRowHeight);
     bar.Min = 0;
     bar.Max = 1000;
     bar.TabOrder = i + 3;
     bar.Position = PositionWithin(GetParameter(i) * 1000.0, bar.Min, bar.Max);
     // Assigned after the position, so that building the editor changes no parameter.
     bar.OnChange = [this](vcl::TObject* Sender) { ParamScrollBarChange(Sender); };
+    bar.Visible = true;
 
     auto& label = AddControl<vcl::TLabel>(Form, kValueLabel + number);
     label.Caption = GetParamName(i) + ":";
-    label.Height = 16;
     label.Alignment = vcl::TAlignment::taCenter;
-    label.Left = 2;
-    label.Top = label.Height * i + 2;
+    label.SetBounds(2, kRowHeight * i + 2, label.Width, kRowHeight);
+    label.Visible = true;
   }
   FEditVisible = true;
 }

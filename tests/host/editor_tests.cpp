@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "platform/os/headless/window.h"
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -295,6 +299,14 @@ TEST_F(ListStyleEditor, ShowsALabelledScrollBarPerParameter) {
     EXPECT_EQ(bounds.height, 16);
     EXPECT_EQ(os::WindowBounds(label->Handle()).top, 16 * i + 2);
     EXPECT_EQ(os::WindowBounds(label->Handle()).left, 2);
+#ifndef _WIN32
+    // Each window is made where it stays.
+    for (const os::WindowHandle window : {bar->Handle(), label->Handle()}) {
+      const auto state = os::headless::FindWindowState(window);
+      ASSERT_TRUE(state);
+      EXPECT_EQ(state->created.bounds, state->bounds);
+    }
+#endif
     EXPECT_EQ(bar->Tag, i);
     EXPECT_EQ(bar->TabOrder, i + 3);
     EXPECT_EQ(bar->Position, positions[i]);
