@@ -108,7 +108,8 @@ void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
   auto& bar = AddControl<vcl::TTrackBar>(Form, kParamBar);
   bar.Anchors = kStretchesSideways;
   bar.Orientation = vcl::TTrackBarOrientation::trHorizontal;
-  bar.SetBounds(5, 33, Form.Width - 4 * 5, 32);
+  // Four times its left offset narrower than the form.
+  bar.SetBounds(5, 33, Form.Width - 20, 32);
   bar.Frequency = 1;
   bar.Position = 0;
   bar.SelStart = 0;
@@ -166,6 +167,8 @@ void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
 
 std::int32_t TVstPlugIn::LabelColumnWidth(vcl::TWinControl& Form) const {
   vcl::TOwnedPtr<vcl::TLabel> measure(vcl::Create<vcl::TLabel>(nullptr));
+  // On Form for its font; it needs no window to measure.
+  measure->Visible = false;
   measure->Parent = &Form;
   measure->Alignment = vcl::TAlignment::taCenter;
   std::int32_t widest = 0;
