@@ -78,7 +78,7 @@ bool SizesItsOwnEditor(std::string vendor) {
 }
 
 intptr_t SizeWindow(const R& r) {
-  vcl::TWinControl* const form = r.Slot->EditForm;
+  vcl::TWinControl* const form = r.Slot->EditForm();
   if (!form || SizesItsOwnEditor(r.Slot->GetVendorString())) return 0;
   form->ClientWidth = r.Index;
   form->ClientHeight = static_cast<std::int32_t>(r.Value);

@@ -7,7 +7,12 @@
 TVstPlugIn::TVstPlugIn(vcl::TCollection& collection) : vcl::TCollectionItem(collection) {}
 
 TVstPlugIn::~TVstPlugIn() {
-  if (FDLLFileName.empty()) return;
+  if (FDLLFileName.empty()) {
+    // An in-process record may be gone already, but the built-in editor's controls call back
+    // into the slot: they go with it.
+    if (FEditVisible) FreeBuiltInEditor();
+    return;
+  }
   // Nothing may leave a destructor: an editor that fails to close is given up.
   try {
     if (FEditVisible) CloseEdit();

@@ -29,7 +29,8 @@ using TPluginMainProc = AEffect*(VSTCALLBACK*)(TAudioMasterCallback audioMaster)
 class TVstPlugIn : public vcl::TCollectionItem {
 public:
   explicit TVstPlugIn(vcl::TCollection& collection);
-  // A slot with a plug-in library unloads it; an in-process effect hears nothing.
+  // A slot with a plug-in library closes its editor and unloads the library; with an in-process
+  // effect only a built-in editor still shown is taken down, and the effect hears nothing.
   ~TVstPlugIn() override;
 
   static const vcl::TClass& StaticClass();
@@ -151,8 +152,9 @@ public:
   std::string DisplayName = "TVstPlugIn";
   // The record the slot drives; not owned. Nil, or a record the slot has not closed.
   AEffect* Effect = nullptr;
-  // The control that hosts a built-in parameter editor; not owned.
-  vcl::TWinControl* EditForm = nullptr;
+  // The control that hosts a built-in parameter editor; not owned. Nil again once it is freed.
+  vcl::TWinControl* EditForm() const { return FEditForm; }
+  void SetEditForm(vcl::TWinControl* value);
   // Set when the plug-in asks for idle calls.
   bool NeedIdle = false;
   TReplaceOrAccumulate ReplaceOrAccumulate = TReplaceOrAccumulate::roa0NotSupported;
@@ -181,6 +183,8 @@ public:
   TVstProcessEventsEvent OnProcessEvents;
 
 private:
+  class TEditFormWatch;
+
   void CopySettingsTo(TVstPlugIn& Dest) const;
   void CopyProgramsTo(TVstPlugIn& Dest) const;
   void Open();
@@ -204,6 +208,9 @@ private:
 
   bool FActive = false;
   bool FEditVisible = false;
+  vcl::TWinControl* FEditForm = nullptr;
+  // Hears of the host control's destruction for the slot, which is no component itself.
+  vcl::TOwnedPtr<vcl::TComponent> FEditFormWatch;
   std::unique_ptr<os::DynamicLibrary> FLibrary;
   TPluginMainProc FPluginMain = nullptr;
   std::int32_t FNumInputs = 0;

@@ -14,11 +14,16 @@ namespace {
 constexpr char kValueLabel[] = "LbL";
 constexpr char kParamBar[] = "ParamBar";
 constexpr char kParamBox[] = "ParamBox";
+// Each parameter's row in the list.
+constexpr std::int32_t kRowHeight = 16;
 
 constexpr vcl::TAnchors kStretchesSideways{vcl::TAnchorKind::akLeft, vcl::TAnchorKind::akTop,
                                            vcl::TAnchorKind::akRight};
 
-// Creates a control owned by and shown on Form, under its name.
+// Creates a control owned by and placed on Form, under its name. It stays hidden, without a
+// window, until the caller has set it up and shows it: its window is then made in place with
+// every property, never moved or redrawn on the way (which for hundreds of controls takes
+// seconds on Windows).
 template <class T>
 T& AddControl(vcl::TWinControl& Form, const std::string& name) {
   T* control = vcl::Create<T>(&Form);
@@ -28,6 +33,7 @@ T& AddControl(vcl::TWinControl& Form, const std::string& name) {
     vcl::Free(control);
     throw;
   }
+  control->Visible = false;
   control->Parent = &Form;
   return *control;
 }
@@ -46,7 +52,34 @@ void FreeNumbered(vcl::TWinControl& Form, const std::string& prefix) {
   }
 }
 
+// A parameter's value scaled to a bar's positions; whatever the plug-in reports, the bar stops at
+// the ends of its range.
+std::int32_t PositionWithin(double scaled, std::int32_t min, std::int32_t max) {
+  return rtl::RoundHalfEven(std::clamp(scaled, static_cast<double>(min), static_cast<double>(max)));
+}
+
 } // namespace
+
+class TVstPlugIn::TEditFormWatch : public vcl::TComponent {
+public:
+  explicit TEditFormWatch(TVstPlugIn& slot) : vcl::TComponent(nullptr), slot_(slot) {}
+
+protected:
+  void Notification(vcl::TComponent* component, vcl::TOperation) override {
+    if (component == slot_.FEditForm) slot_.FEditForm = nullptr;
+  }
+
+private:
+  TVstPlugIn& slot_;
+};
+
+void TVstPlugIn::SetEditForm(vcl::TWinControl* value) {
+  if (value == FEditForm) return;
+  if (!FEditFormWatch) FEditFormWatch.reset(vcl::Create<TEditFormWatch>(*this));
+  FEditFormWatch->RemoveFreeNotification(FEditForm);
+  FEditForm = value;
+  FEditFormWatch->FreeNotification(FEditForm);
+}
 
 void TVstPlugIn::ShowEdit(vcl::TWinControl& Form) {
   if (!Effect) return;
@@ -60,25 +93,23 @@ void TVstPlugIn::ShowEdit(vcl::TWinControl& Form) {
   } else {
     ShowListEditor(Form);
   }
-  if (OnShowEdit) OnShowEdit(this, EditForm);
+  if (OnShowEdit) OnShowEdit(this, FEditForm);
 }
 
 void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
-  EditForm = &Form;
+  SetEditForm(&Form);
   FEditVisible = true;
   auto& label = AddControl<vcl::TLabel>(Form, kValueLabel);
   label.Caption = std::string();
   label.Alignment = vcl::TAlignment::taCenter;
-  label.Left = 10;
-  label.Top = 64;
+  label.SetBounds(10, 64, label.Width, label.Height);
+  label.Visible = true;
 
   auto& bar = AddControl<vcl::TTrackBar>(Form, kParamBar);
   bar.Anchors = kStretchesSideways;
-  bar.Left = 5;
-  bar.Top = 33;
   bar.Orientation = vcl::TTrackBarOrientation::trHorizontal;
-  bar.Width = Form.Width - 4 * bar.Left;
-  bar.Height = 32;
+  // Four times its left offset narrower than the form.
+  bar.SetBounds(5, 33, Form.Width - 20, 32);
   bar.Frequency = 1;
   bar.Position = 0;
   bar.SelStart = 0;
@@ -89,26 +120,25 @@ void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
   bar.OnChange = [this](vcl::TObject* Sender) { ParamTrackBarChange(Sender); };
   bar.TickMarks = vcl::TTickMark::tmBottomRight;
   bar.TickStyle = vcl::TTickStyle::tsNone;
+  bar.Visible = true;
 
   auto& box = AddControl<vcl::TComboBox>(Form, kParamBox);
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < FNumParams; ++i) names.push_back(GetParamName(i));
   box.SetItems(names);
   box.Anchors = kStretchesSideways;
-  box.Left = 4;
-  box.Top = 5;
-  box.Width = Form.Width - 16;
-  box.Height = 21;
+  box.SetBounds(4, 5, Form.Width - 16, 21);
   box.ItemHeight = 13;
   box.TabOrder = 2;
   box.OnChange = [this](vcl::TObject* Sender) { ParamComboBoxChange(Sender); };
   box.Text = std::string();
   box.ItemIndex = 0;
+  box.Visible = true;
   ParamComboBoxChange(nullptr);
 }
 
 void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
-  EditForm = &Form;
+  SetEditForm(&Form);
   const std::int32_t column = LabelColumnWidth(Form);
   for (std::int32_t i = 0; i < FNumParams; ++i) {
     const std::string number = std::to_string(i);
@@ -116,30 +146,29 @@ void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
     bar.Anchors = kStretchesSideways;
     bar.Kind = vcl::TScrollBarKind::sbHorizontal;
     bar.LargeChange = 10;
-    bar.Height = 16;
-    bar.Top = bar.Height * i + 2;
     bar.Tag = i;
-    bar.Left = column + 2;
-    bar.Width = Form.Width - bar.Left - 4;
+    bar.SetBounds(column + 2, kRowHeight * i + 2, Form.Width - (column + 2) - 4, kRowHeight);
     bar.Min = 0;
     bar.Max = 1000;
     bar.TabOrder = i + 3;
-    bar.Position = rtl::RoundHalfEven(GetParameter(i) * 1000.0);
+    bar.Position = PositionWithin(GetParameter(i) * 1000.0, bar.Min, bar.Max);
     // Assigned after the position, so that building the editor changes no parameter.
     bar.OnChange = [this](vcl::TObject* Sender) { ParamScrollBarChange(Sender); };
+    bar.Visible = true;
 
     auto& label = AddControl<vcl::TLabel>(Form, kValueLabel + number);
     label.Caption = GetParamName(i) + ":";
-    label.Height = 16;
     label.Alignment = vcl::TAlignment::taCenter;
-    label.Left = 2;
-    label.Top = label.Height * i + 2;
+    label.SetBounds(2, kRowHeight * i + 2, label.Width, kRowHeight);
+    label.Visible = true;
   }
   FEditVisible = true;
 }
 
 std::int32_t TVstPlugIn::LabelColumnWidth(vcl::TWinControl& Form) const {
   vcl::TOwnedPtr<vcl::TLabel> measure(vcl::Create<vcl::TLabel>(nullptr));
+  // On Form for its font; it needs no window to measure.
+  measure->Visible = false;
   measure->Parent = &Form;
   measure->Alignment = vcl::TAlignment::taCenter;
   std::int32_t widest = 0;
@@ -149,8 +178,8 @@ std::int32_t TVstPlugIn::LabelColumnWidth(vcl::TWinControl& Form) const {
 }
 
 void TVstPlugIn::ParamTrackBarChange(vcl::TObject* Sender) {
-  auto* box = Named<vcl::TComboBox>(EditForm, kParamBox);
-  auto* label = Named<vcl::TLabel>(EditForm, kValueLabel);
+  auto* box = Named<vcl::TComboBox>(FEditForm, kParamBox);
+  auto* label = Named<vcl::TLabel>(FEditForm, kValueLabel);
   auto* bar = dynamic_cast<vcl::TTrackBar*>(Sender);
   if (!box || !label || !bar) return;
   const std::int32_t i = box->ItemIndex;
@@ -161,11 +190,12 @@ void TVstPlugIn::ParamTrackBarChange(vcl::TObject* Sender) {
 
 void TVstPlugIn::ParamComboBoxChange(vcl::TObject*) {
   try {
-    auto* bar = Named<vcl::TTrackBar>(EditForm, kParamBar);
-    auto* box = Named<vcl::TComboBox>(EditForm, kParamBox);
+    auto* bar = Named<vcl::TTrackBar>(FEditForm, kParamBar);
+    auto* box = Named<vcl::TComboBox>(FEditForm, kParamBox);
     if (!bar || !box) return;
     const std::int32_t i = box->ItemIndex;
-    if (i >= 0 && i < FNumParams) bar->Position = rtl::RoundHalfEven(GetParameter(i) * 100.0);
+    if (i >= 0 && i < FNumParams)
+      bar->Position = PositionWithin(GetParameter(i) * 100.0, bar->Min, bar->Max);
   } catch (...) {
   }
 }
@@ -190,12 +220,12 @@ void TVstPlugIn::CloseEdit() {
 }
 
 void TVstPlugIn::FreeBuiltInEditor() {
-  if (!EditForm) return;
+  if (!FEditForm) return;
   if (FGUIStyle == TGUIStyle::gsOld) {
     for (const char* name : {kParamBox, kParamBar, kValueLabel})
-      vcl::Free(EditForm->FindComponent(name));
+      vcl::Free(FEditForm->FindComponent(name));
   } else {
-    FreeNumbered(*EditForm, kParamBar);
-    FreeNumbered(*EditForm, kValueLabel);
+    FreeNumbered(*FEditForm, kParamBar);
+    FreeNumbered(*FEditForm, kValueLabel);
   }
 }

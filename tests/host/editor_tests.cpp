@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "platform/os/headless/window.h"
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -161,7 +165,7 @@ protected:
 
 TEST_F(OldStyleEditor, ShowsTheFirstParameter) {
   EXPECT_TRUE(Slot().EditVisible());
-  EXPECT_EQ(Slot().EditForm, Panel);
+  EXPECT_EQ(Slot().EditForm(), Panel);
   EXPECT_EQ(ShownOn, std::vector<vcl::TWinControl*>{Panel});
   EXPECT_EQ(Box->GetItems(), (std::vector<std::string>{"Gain", "Frequency", "Q"}));
   EXPECT_EQ(Box->ItemIndex, 0);
@@ -239,12 +243,24 @@ TEST_F(OldStyleEditor, ClosingFreesTheControlsAndKeepsTheHostControl) {
     EXPECT_EQ(Panel->FindComponent(name), nullptr) << name;
   EXPECT_EQ(Panel->ControlCount(), 0);
   EXPECT_FALSE(Slot().EditVisible());
-  EXPECT_EQ(Slot().EditForm, Panel);
+  EXPECT_EQ(Slot().EditForm(), Panel);
 }
 
 TEST_F(OldStyleEditor, ShowingTwiceFailsOnTheFirstDuplicateName) {
   EXPECT_THROW(Slot().ShowEdit(*Panel), vcl::EComponentError);
   EXPECT_EQ(Panel->ComponentCount(), 3);
+}
+
+// Values far outside 0..1 stop the bar at the end of its range instead of wrapping around.
+TEST_F(SlotEditor, HugeValuesStopTheTrackBarAtItsEnds) {
+  Plugin.Parameters = {2.5e7f, -2.5e7f, 0.5f};
+  Open();
+  Slot().ShowEdit(*Panel);
+  auto* bar = Control<vcl::TTrackBar>("ParamBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->Position, 100);
+  UserPicksComboBoxItem(Control<vcl::TComboBox>("ParamBox")->Handle(), 1);
+  EXPECT_EQ(bar->Position, 0);
 }
 
 class ListStyleEditor : public SlotEditor {
@@ -283,12 +299,38 @@ TEST_F(ListStyleEditor, ShowsALabelledScrollBarPerParameter) {
     EXPECT_EQ(bounds.height, 16);
     EXPECT_EQ(os::WindowBounds(label->Handle()).top, 16 * i + 2);
     EXPECT_EQ(os::WindowBounds(label->Handle()).left, 2);
+#ifndef _WIN32
+    // Each window is made where it stays.
+    for (const os::WindowHandle window : {bar->Handle(), label->Handle()}) {
+      const auto state = os::headless::FindWindowState(window);
+      ASSERT_TRUE(state);
+      EXPECT_EQ(state->created.bounds, state->bounds);
+    }
+#endif
     EXPECT_EQ(bar->Tag, i);
     EXPECT_EQ(bar->TabOrder, i + 3);
     EXPECT_EQ(bar->Position, positions[i]);
     EXPECT_EQ(label->Caption, Plugin.ParamNames[i] + ":");
   }
   EXPECT_EQ(Bar(3), nullptr);
+}
+
+TEST_F(ListStyleEditor, HugeValuesStopTheScrollBarsAtTheirEnds) {
+  Plugin.Parameters = {2.2e6f, -3e6f, 2.5e7f};
+  Show();
+  const std::int32_t positions[] = {1000, 0, 1000};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Bar(i)->Position, positions[i]) << i;
+}
+
+// A label column wider than the panel leaves the bars no width, from which they stretch as the
+// panel grows.
+TEST_F(ListStyleEditor, NamesWiderThanThePanelLeaveTheBarsNoWidth) {
+  Plugin.ParamNames[1] = std::string(80, 'W');
+  Show();
+  ASSERT_GT(Bar(0)->Left, 426 - 4);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Bar(i)->Width, 0) << i;
+  Window->ClientWidth = 426 + 100;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Bar(i)->Width, 100) << i;
 }
 
 TEST_F(ListStyleEditor, ScrollingSetsTheParameter) {
@@ -320,6 +362,45 @@ TEST_F(ListStyleEditor, TheChangeHandlerWantsAScrollBar) {
   Show();
   EXPECT_THROW(Slot().ParamScrollBarChange(Panel), rtl::Exception);
   EXPECT_THROW(Slot().ParamScrollBarChange(nullptr), rtl::Exception);
+}
+
+struct TFreedHostCase {
+  const char* name;
+  TGUIStyle style;
+  bool closedFirst;
+};
+
+class FreedHostControl : public SlotEditor, public ::testing::WithParamInterface<TFreedHostCase> {};
+
+// The slot forgets a host control that goes, so that closing or unloading later leaves it alone.
+TEST_P(FreedHostControl, IsForgotten) {
+  Open();
+  Slot().SetGUIStyle(GetParam().style);
+  Slot().ShowEdit(*Panel);
+  if (GetParam().closedFirst) Slot().CloseEdit();
+  vcl::Free(Panel);
+  EXPECT_EQ(Slot().EditForm(), nullptr);
+  Slot().CloseEdit();
+  EXPECT_FALSE(Slot().EditVisible());
+  Slot().UnLoad();
+}
+
+const TFreedHostCase kFreedHosts[] = {
+    {"ListClosedFirst", TGUIStyle::gsList, true},
+    {"ListStillShown", TGUIStyle::gsList, false},
+    {"OldClosedFirst", TGUIStyle::gsOld, true},
+    {"OldStillShown", TGUIStyle::gsOld, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreedHostControl, ::testing::ValuesIn(kFreedHosts),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(ListStyleEditor, ADestroyedSlotTakesItsEditorAlong) {
+  Show();
+  Host.reset();
+  EXPECT_EQ(Panel->ComponentCount(), 0);
+  // A scroll bar left behind would call into the freed slot.
+  for (int i = 0; Bar(i); ++i) UserScrolls(Bar(i)->Handle(), os::kSbLineRight);
 }
 
 // A library built without an editor of its own gets the list of scroll bars.

@@ -263,7 +263,7 @@ TEST_F(HostCallback, TakesAnOutputSampleRateAlsoFromAnEffectNoSlotDrives) {
 TEST_F(HostCallback, ResizesTheBuiltInEditorsFormUnlessThePlugInSizesItsOwn) {
   vcl::TCustomForm form(nullptr);
   EXPECT_EQ(Ask(audioMasterSizeWindow, 640, 480), 0) << "no built-in editor";
-  Slot().EditForm = &form;
+  Slot().SetEditForm(&form);
   Open();
   EXPECT_EQ(Ask(audioMasterSizeWindow, 640, 480), 1);
   EXPECT_EQ(form.ClientWidth, 640);

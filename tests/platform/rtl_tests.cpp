@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 TEST(Exception, CarriesItsMessage) {
@@ -37,6 +40,45 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {-2.6, -3}};
   for (const auto& c : cases) EXPECT_EQ(rtl::RoundHalfEven(c.value), c.expected) << c.value;
   EXPECT_EQ(rtl::RoundHalfEven64(4294967296.5), 4294967296LL);
+}
+
+// Beyond the range the nearer end comes out, not a wrapped or undefined number; NaN gives 0.
+TEST(Rounding, SaturatesOutsideTheRange) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  constexpr std::int32_t max32 = 2147483647, min32 = -2147483647 - 1;
+  const struct {
+    double value;
+    std::int32_t expected;
+  } cases32[] = {{2147483647.0, max32},
+                 {2147483647.4, max32},
+                 {2147483647.5, max32},
+                 {2147483648.0, max32},
+                 {2.5e9, max32},
+                 {1e300, max32},
+                 {inf, max32},
+                 {-2147483648.0, min32},
+                 {-2147483648.5, min32},
+                 {-2147483649.0, min32},
+                 {-2.5e9, min32},
+                 {-inf, min32},
+                 {nan, 0}};
+  for (const auto& c : cases32) EXPECT_EQ(rtl::RoundHalfEven(c.value), c.expected) << c.value;
+
+  constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t min64 = std::numeric_limits<std::int64_t>::min();
+  const struct {
+    double value;
+    std::int64_t expected;
+  } cases64[] = {{9223372036854774784.0, 9223372036854774784LL}, // the largest double below 2^63
+                 {9223372036854775808.0, max64},
+                 {1e19, max64},
+                 {inf, max64},
+                 {-9223372036854775808.0, min64},
+                 {-1e19, min64},
+                 {-inf, min64},
+                 {nan, 0}};
+  for (const auto& c : cases64) EXPECT_EQ(rtl::RoundHalfEven64(c.value), c.expected) << c.value;
 }
 
 } // namespace

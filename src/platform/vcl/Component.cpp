@@ -12,6 +12,11 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
 }
 
 TComponent::~TComponent() {
+  while (!freeNotifies_.empty()) {
+    TComponent* other = freeNotifies_.back();
+    RemoveFreeNotification(other);
+    other->Notification(this, TOperation::opRemove);
+  }
   // The last one first, as the class library does.
   while (!components_.empty()) Free(components_.back());
   if (owner_) owner_->Remove(this);
@@ -40,6 +45,20 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
   for (TComponent* component : components_)
     if (!name.empty() && component->name_ == name) return component;
   return nullptr;
+}
+
+void TComponent::FreeNotification(TComponent* component) {
+  if (!component || component == this) return;
+  if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) != freeNotifies_.end())
+    return;
+  freeNotifies_.push_back(component);
+  component->freeNotifies_.push_back(this);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* component) {
+  if (!component) return;
+  std::erase(freeNotifies_, component);
+  std::erase(component->freeNotifies_, this);
 }
 
 void TComponent::ReadState(TFormReader& reader) {

@@ -19,6 +19,9 @@ public:
   using rtl::Exception::Exception;
 };
 
+// What a component's Notification reports about another component: that it is being destroyed.
+enum class TOperation { opRemove };
+
 // A named object with an owner. The owner frees what it owns when it is freed itself; a
 // component freed on its own leaves its owner's list.
 class TComponent : public TPersistent {
@@ -40,11 +43,20 @@ public:
   TComponent* Components(int index) const;
   TComponent* FindComponent(std::string_view name) const;
 
+  // Either of the two components hears through Notification when the other one is destroyed,
+  // whoever owns them; RemoveFreeNotification ends that.
+  void FreeNotification(TComponent* component);
+  void RemoveFreeNotification(TComponent* component);
+
   // Reads this component's part of the form description that the reader is reading.
   virtual void ReadState(TFormReader& reader);
   // Called for a component read from a description before its own part is read, with the
   // component it is nested in.
   virtual void SetParentComponent(TComponent*) {}
+
+protected:
+  // Called from the destroyed component's destructor: by then component can only be compared.
+  virtual void Notification(TComponent*, TOperation) {}
 
 private:
   void Insert(TComponent* component);
@@ -53,6 +65,7 @@ private:
   TComponent* owner_;
   std::string name_;
   std::vector<TComponent*> components_;
+  std::vector<TComponent*> freeNotifies_;
 };
 
 } // namespace vcl

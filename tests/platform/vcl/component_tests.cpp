@@ -108,4 +108,50 @@ TEST(Component, NamesAreFoundThroughTheOwnerAndUniqueWithinIt) {
   EXPECT_NO_THROW(TLoggingComponent(&other, &log, "ParamBar0"));
 }
 
+// Writes down which components it heard going.
+class TWatcher : public vcl::TComponent {
+public:
+  explicit TWatcher(std::vector<vcl::TComponent*>* heard)
+      : vcl::TComponent(nullptr), heard_(heard) {}
+
+protected:
+  void Notification(vcl::TComponent* component, vcl::TOperation operation) override {
+    if (operation == vcl::TOperation::opRemove) heard_->push_back(component);
+  }
+
+private:
+  std::vector<vcl::TComponent*>* heard_;
+};
+
+TEST(FreeNotification, EitherSideHearsOnceWhenTheOtherGoes) {
+  for (const bool watchedGoesFirst : {true, false}) {
+    SCOPED_TRACE(watchedGoesFirst);
+    std::vector<vcl::TComponent*> heardByWatcher, heardByWatched;
+    auto* watcher = vcl::Create<TWatcher>(&heardByWatcher);
+    auto* watched = vcl::Create<TWatcher>(&heardByWatched);
+    watched->FreeNotification(watcher);
+    watched->FreeNotification(watcher);
+    vcl::TComponent* first = watchedGoesFirst ? watched : watcher;
+    vcl::TComponent* second = watchedGoesFirst ? watcher : watched;
+    vcl::Free(first);
+    vcl::Free(second);
+    EXPECT_EQ(heardByWatcher.size() + heardByWatched.size(), 1u);
+    EXPECT_EQ((watchedGoesFirst ? heardByWatcher : heardByWatched),
+              std::vector<vcl::TComponent*>{first});
+  }
+}
+
+TEST(FreeNotification, ARemovedNotificationTellsNothing) {
+  std::vector<vcl::TComponent*> heard;
+  vcl::TOwnedPtr<TWatcher> watcher(vcl::Create<TWatcher>(&heard));
+  auto* owner = vcl::Create<vcl::TComponent>(nullptr);
+  auto* watched = vcl::Create<vcl::TComponent>(owner);
+  auto* other = vcl::Create<vcl::TComponent>(owner);
+  watched->FreeNotification(watcher.get());
+  other->FreeNotification(watcher.get());
+  other->RemoveFreeNotification(watcher.get());
+  vcl::Free(owner);
+  EXPECT_EQ(heard, std::vector<vcl::TComponent*>{watched}) << "an owned one tells as it goes";
+}
+
 } // namespace

@@ -77,6 +77,27 @@ TEST_F(HostFixture, ChildLosesItsWindowWhenTheHostGoesFirst) {
   EXPECT_EQ(editor->Width, width);          // the last bounds are kept
 }
 
+// As on Windows, a control made or moved with a negative width or height has none, and its
+// anchors stretch it from there.
+TEST_F(HostFixture, ANegativeSizeComesOutAsNone) {
+  panel_->HandleNeeded();
+  auto* made = vcl::Create<vcl::TPanel>(panel_);
+  made->SetBounds(5, 6, -30, -40);
+  made->Parent = panel_;
+  auto* moved = vcl::Create<vcl::TPanel>(panel_);
+  moved->Parent = panel_;
+  moved->SetBounds(5, 6, -30, -40);
+  for (vcl::TPanel* control : {made, moved}) {
+    EXPECT_EQ(os::WindowBounds(control->Handle()), (os::WindowRect{5, 6, 0, 0}));
+    control->Anchors = {vcl::TAnchorKind::akLeft, vcl::TAnchorKind::akTop,
+                        vcl::TAnchorKind::akRight, vcl::TAnchorKind::akBottom};
+  }
+  host_->ClientWidth = 426 + 100;
+  host_->ClientHeight = 208 + 50;
+  for (vcl::TPanel* control : {made, moved})
+    EXPECT_EQ(os::WindowBounds(control->Handle()), (os::WindowRect{5, 6, 100, 50}));
+}
+
 class TOwnedForm : public vcl::TCustomForm {
 public:
   TOwnedForm(vcl::TComponent* owner, os::WindowHandle ownerWindow)

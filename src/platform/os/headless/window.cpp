@@ -1,6 +1,7 @@
 #include "platform/os/headless/mouse.h"
 #include "platform/os/headless/window_table.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace os {
@@ -99,6 +100,13 @@ void Update(WindowHandle window, Change change) {
   if (headless::WindowEntry* entry = headless::LiveEntry(window)) change(*entry);
 }
 
+// Windows gives a window asked to be narrower or lower than nothing no width or height.
+WindowRect NoNegativeSize(WindowRect bounds) {
+  bounds.width = std::max(bounds.width, 0);
+  bounds.height = std::max(bounds.height, 0);
+  return bounds;
+}
+
 template <class Result, class Read>
 Result Query(WindowHandle window, Read read) {
   std::lock_guard guard(Windows().mutex);
@@ -119,7 +127,7 @@ WindowHandle CreateControlWindow(const WindowParams& params, WindowClient* clien
   entry.state.handle = handle;
   entry.state.created = params;
   entry.state.caption = params.caption;
-  entry.state.bounds = params.bounds;
+  entry.state.bounds = NoNegativeSize(params.bounds);
   entry.state.border = params.border;
   entry.state.child = params.child;
   entry.state.parent = params.parent;
@@ -157,7 +165,8 @@ void ShowControlWindow(WindowHandle window, bool visible) {
 
 void BringWindowToFront(WindowHandle) {}
 
-void SetWindowBounds(WindowHandle window, const WindowRect& bounds) {
+void SetWindowBounds(WindowHandle window, const WindowRect& requested) {
+  const WindowRect bounds = NoNegativeSize(requested);
   bool resized = false;
   Update(window, [&](headless::WindowEntry& entry) {
     resized =
