@@ -4,6 +4,7 @@
 #include "dsp/BrovaneDM.h"
 
 #include "dsp/BrovaneDMEditor.h"
+#include "platform/rtl/fpu.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -25,12 +26,17 @@ float Negated(float value) {
 
 // "Bandwidth" 0 gives 1.15 octaves, 10 gives 0.65.
 float Octaves(float value) {
-  return static_cast<float>((10 - static_cast<long double>(value)) * 0.05L + 0.65L);
+  return rtl::InExtendedPrecision(
+      [](float v) {
+        return static_cast<float>((10 - static_cast<long double>(v)) * 0.05L + 0.65L);
+      },
+      value);
 }
 
 // 0 keeps the phase, 1 inverts it, values between glide to a gain in between.
 float PhaseGainTarget(float value) {
-  return static_cast<float>(1 - 2 * static_cast<long double>(value));
+  return rtl::InExtendedPrecision(
+      [](float v) { return static_cast<float>(1 - 2 * static_cast<long double>(v)); }, value);
 }
 
 // What a parameter does to the filters of every chain.

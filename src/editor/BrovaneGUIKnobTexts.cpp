@@ -1,6 +1,7 @@
 #include "editor/BrovaneGUIKnobTexts.h"
 
 #include "platform/rtl/float_text.h"
+#include "platform/rtl/fpu.h"
 #include "platform/rtl/rounding.h"
 
 #include <array>
@@ -59,7 +60,7 @@ std::optional<float> LowFrequencyStep(float v, bool up) {
 
 // v × 0.001, formed in extended precision.
 long double Kilo(float v) {
-  return static_cast<long double>(v) * 0.001L;
+  return rtl::InExtendedPrecision([](float x) { return static_cast<long double>(x) * 0.001L; }, v);
 }
 
 std::string General(long double value, int precision, int digits) {

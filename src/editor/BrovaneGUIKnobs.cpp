@@ -1,6 +1,7 @@
 #include "editor/BrovaneGUIKnobs.h"
 
 #include "framework/DDSPBase.h"
+#include "platform/rtl/fpu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,5 +41,7 @@ const TKnob* KnobOfParameter(std::int32_t parameter) {
 std::int32_t KnobFrame(std::int32_t parameter, float value) {
   const TKnob* knob = KnobOfParameter(parameter);
   if (!knob) return 0;
-  return std::clamp(UnclampedFrame(*knob, value), 0, kFrameCount - 1);
+  const std::int32_t frame =
+      rtl::InExtendedPrecision([knob](float v) { return UnclampedFrame(*knob, v); }, value);
+  return std::clamp(frame, 0, kFrameCount - 1);
 }

@@ -5,6 +5,7 @@
 #include "editor/BrovaneGUI.h"
 #include "editor/BrovaneGUIKnobs.h"
 #include "editor/BrovaneGUISkins.h"
+#include "platform/rtl/fpu.h"
 #include "platform/rtl/rounding.h"
 
 #include <algorithm>
@@ -28,15 +29,24 @@ int Half(const gfx::TFont32& font, std::string_view text) {
 
 float GlideDisplayedValue(float displayed, float value, std::int32_t counter) {
   if (counter <= 0) return value;
-  const long double n = counter;
-  return static_cast<float>(static_cast<long double>(value) * (kGlideTicks - n) / kGlideTicks +
-                            (n / kGlideTicks) * displayed);
+  return rtl::InExtendedPrecision(
+      [](float d, float v, std::int32_t c) {
+        const long double n = c;
+        return static_cast<float>(static_cast<long double>(v) * (kGlideTicks - n) / kGlideTicks +
+                                  (n / kGlideTicks) * d);
+      },
+      displayed, value, counter);
 }
 
 std::uint8_t LcdTextAlpha(std::int32_t counter) {
   if (counter <= kFadeTicks) return 255;
-  const long double share = static_cast<long double>(kGlideTicks - counter) / kFadeTicks;
-  return static_cast<std::uint8_t>(std::clamp(rtl::RoundHalfEven(share * 255), 0, 255));
+  const std::int32_t alpha = rtl::InExtendedPrecision(
+      [](std::int32_t c) {
+        const long double share = static_cast<long double>(kGlideTicks - c) / kFadeTicks;
+        return rtl::RoundHalfEven(static_cast<double>(share * 255));
+      },
+      counter);
+  return static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
 }
 
 void TFmBrovane::BackgroundPaintBuffer(vcl::TObject*) {
@@ -84,8 +94,10 @@ void TFmBrovane::DrawLcdText(gfx::TBitmap32& buffer) const {
         std::min(static_cast<std::size_t>(std::max(Edit->GetSelStart(), 0)), LcdText.size());
     const std::string_view head = std::string_view(LcdText).substr(0, k);
     const std::string_view tail = std::string_view(LcdText).substr(k);
-    // In extended precision, where 1.05 x 10 lies just above 10.5 and rounds up.
-    const auto hw = static_cast<int>(std::lrint(1.05L * font.TextWidth(head)));
+    // In extended precision, where 1.05 x 30 lies just below 31.5 and rounds down.
+    const int hw = rtl::InExtendedPrecision(
+        [](int width) { return static_cast<int>(std::lrint(1.05L * width)); },
+        font.TextWidth(head));
     font.RenderText(buffer, x0, kLcdTextTop, head, kOpaque | kLcdInk);
     buffer.VertLine(x0 + 2 + hw, kLcdTextTop, kLcdCaretBottom, kOpaque | kLcdInk);
     font.RenderText(buffer, x0 + 4 + hw, kLcdTextTop, tail, kOpaque | kLcdInk);

@@ -7,6 +7,7 @@
 #include "editor/BrovaneGUIKnobTexts.h"
 #include "editor/BrovaneGUIKnobs.h"
 #include "editor/BrovaneGUIProgramName.h"
+#include "platform/rtl/fpu.h"
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Mouse.h"
 
@@ -74,9 +75,13 @@ void TFmBrovane::BackgroundMouseMove(vcl::TObject*, vcl::TShiftState Shift, std:
 
 void TFmBrovane::DragGain(const TGainKnob& knob, vcl::TShiftState Shift, std::int32_t dx,
                           std::int32_t dy, std::string& text, bool& changed) {
-  const long double v = EffectModule->GetParameter(knob.Parameter);
-  float value = Shift.Contains(ssCtrl) ? static_cast<float>(v + dy * 0.02L)
-                                       : static_cast<float>(v + dy * 0.1L + dx * 0.02L);
+  const bool fine = Shift.Contains(ssCtrl);
+  float value = rtl::InExtendedPrecision(
+      [fine](long double v, std::int32_t x, std::int32_t y) {
+        return fine ? static_cast<float>(v + y * 0.02L)
+                    : static_cast<float>(v + y * 0.1L + x * 0.02L);
+      },
+      static_cast<long double>(EffectModule->GetParameter(knob.Parameter)), dx, dy);
   if (value < 0)
     value = 0;
   else if (value > knob.Upper)
@@ -91,7 +96,11 @@ void TFmBrovane::DragFrequency(const TFrequencyKnob& knob, vcl::TShiftState Shif
   const auto value = [&] { return EffectModule->GetParameter(knob.Parameter); };
   if (Shift.Contains(ssAlt)) {
     const long double factor = Shift.Contains(ssCtrl) ? 1.002L : 1.01L;
-    float next = static_cast<float>(value() * std::pow(factor, static_cast<long double>(dy)));
+    float next = rtl::InExtendedPrecision(
+        [](long double v, long double f, std::int32_t y) {
+          return static_cast<float>(v * std::pow(f, static_cast<long double>(y)));
+        },
+        static_cast<long double>(value()), factor, dy);
     if (next < knob.Lower)
       next = knob.Lower;
     else if (next > knob.Upper)

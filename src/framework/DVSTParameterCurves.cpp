@@ -1,17 +1,21 @@
 #include "framework/DVSTParameterCurves.h"
 
+#include "platform/rtl/fpu.h"
+
 #include <cmath>
 
 namespace {
 
-// ln(f * x + 1) / ln(f + 1), the logarithmic shape.
+// ln(f * x + 1) / ln(f + 1), the logarithmic shape. The runtime's log and pow may be x87 code.
 double LogShape(double factor, double x) {
-  return std::log(factor * x + 1) / std::log(factor + 1);
+  return rtl::InExtendedPrecision(
+      [](double f, double v) { return std::log(f * v + 1) / std::log(f + 1); }, factor, x);
 }
 
 // ((f + 1)^x - 1) / f, its inverse.
 double ExpShape(double factor, double x) {
-  return (std::pow(factor + 1, x) - 1) / factor;
+  return rtl::InExtendedPrecision([](double f, double v) { return (std::pow(f + 1, v) - 1) / f; },
+                                  factor, x);
 }
 
 // The frequency scale is logarithmic in the value itself: the logarithmic shape with the

@@ -42,7 +42,7 @@ TEST_F(DragTest, APressWithoutMovementSetsTheSameValueAndPutsThePointerBack) {
   EXPECT_FALSE(PointerHidden());
   EXPECT_EQ(Editor().DragMode, 0);
   const gfx::TRect knob = Editor().KnobRects[0];
-  EXPECT_EQ(vcl::Mouse().CursorPos,
+  EXPECT_EQ(PointerPosition(),
             Screen({(knob.Left + knob.Right) / 2, (knob.Top + knob.Bottom) / 2}));
   EXPECT_EQ(Editor().LcdText, "Low Pull: 5.0 dB"); // until the next move
 }

@@ -44,7 +44,7 @@ TEST_F(PointerTest, AReleasePutsTheHiddenPointerOnTheKnobsCentre) {
   Send(os::kWmLButtonUp, 0, {kLowPull.X, kLowPull.Y - 10});
   EXPECT_FALSE(PointerHidden());
   EXPECT_EQ(Editor().DragMode, 0);
-  EXPECT_EQ(vcl::Mouse().CursorPos, Screen({57, 84}));
+  EXPECT_EQ(PointerPosition(), Screen({57, 84}));
 }
 
 TEST_F(PointerTest, TheCaptureGoingElsewhereEndsTheDrag) {

@@ -22,7 +22,7 @@ protected:
   void Type(char key) { Editor().Edit->OnKeyPress(Editor().Edit, key); }
   // Away from the pointer, which would pick the item under it in a real menu.
   void PopUp() {
-    PointerTo({1000, 900});
+    PointerTo(kParked);
     Editor().PopupPreset->Popup(0, 0);
   }
   // The menu as it pops up, dismissed.

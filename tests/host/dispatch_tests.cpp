@@ -121,17 +121,13 @@ void ExpectSent(const TRecordingEffect& plugin, const TWrapperCase& c) {
   EXPECT_EQ(call.text, c.text) << c.name;
 }
 
-void LoadFpuControlWord(std::uint16_t word) {
-  asm volatile("fldcw %0" : : "m"(word));
-}
-
 using DispatchWrappers = THostTest;
 
 TEST_F(DispatchWrappers, SendTheirOpcodeWithTheirArgumentsUnderTheFpuControlWord) {
   Open();
   for (const TWrapperCase& c : Wrappers()) {
     Plugin.Clear();
-    LoadFpuControlWord(0x037F);
+    rtl::LoadFpuControlWord(0x037F);
     c.call(Slot());
     ExpectSent(Plugin, c);
     EXPECT_EQ(Plugin.Calls.at(0).fpuControlWord, rtl::kFpuControlWord) << c.name;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -31,6 +32,21 @@ TEST(Fpu, ResetLoadsTheControlWord) {
   rtl::ResetFpu();
   // Bit 6 is reserved and reads back as set.
   EXPECT_EQ(rtl::FpuControlWord() & ~0x40, rtl::kFpuControlWord);
+}
+
+// 1.05 x 30 lies just below 31.5 in 64 bits; at 53 or 24 bits it rounds onto 31.5, and rounding
+// upwards reaches it too.
+TEST(Fpu, ExtendedPrecisionWhateverTheCallerLoaded) {
+  const std::uint16_t own = rtl::FpuControlWord();
+  for (const std::uint16_t word : {0x027F, 0x037F, 0x133F, 0x007F, 0x0B7F}) {
+    rtl::LoadFpuControlWord(word);
+    const long rounded =
+        rtl::InExtendedPrecision([](int width) { return std::lrint(1.05L * width); }, 30);
+    const std::uint16_t after = rtl::FpuControlWord();
+    rtl::LoadFpuControlWord(own);
+    EXPECT_EQ(rounded, 31) << std::hex << word;
+    EXPECT_EQ(after | 0x40, word | 0x40) << "the caller's word comes back";
+  }
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {

@@ -34,18 +34,6 @@ gfx::TBitmap32 CaptureClientArea(HWND window) {
   return picture;
 }
 
-void PumpMessages(DWORD milliseconds) {
-  const DWORD start = GetTickCount();
-  do {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    Sleep(5);
-  } while (GetTickCount() - start < milliseconds);
-}
-
 std::string PictureDifference(const gfx::TBitmap32& shown, const gfx::TBitmap32& expected) {
   if (shown.Width() != expected.Width() || shown.Height() != expected.Height())
     return "size " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height()) +

@@ -11,9 +11,6 @@
 // The pixels of the window's client area as the display shows them, opaque.
 gfx::TBitmap32 CaptureClientArea(HWND window);
 
-// Runs the thread's messages for a while, paints and timers included.
-void PumpMessages(DWORD milliseconds);
-
 // Empty when both pictures have the same size and the same colour in every pixel (alpha is
 // not compared: the screen has none); otherwise how many pixels differ and where the first is.
 std::string PictureDifference(const gfx::TBitmap32& shown, const gfx::TBitmap32& expected);

@@ -4,6 +4,7 @@
 
 #include "MenuChoice.h"
 #include "ScreenCapture.h"
+#include "WaitFor.h"
 #include "editor_session.h"
 
 #include "dsp/BrovaneDM.h"
@@ -11,6 +12,7 @@
 #include "framework/DVSTOpcodes.h"
 #include "framework/DVSTPrograms.h"
 #include "platform/gfx/png.h"
+#include "platform/os/message_pump.h"
 #include "platform/vcl/CustomForm.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +41,31 @@ gfx::TBitmap32 ReadPicture(const char* file) {
   return gfx::ReadPng(std::span<const std::byte>(first, text.size()));
 }
 
+// Puts the real pointer at a screen point and waits until it reads back there: a motion still
+// queued from an earlier program may land after the move and take it elsewhere.
+::testing::AssertionResult PointerTo(POINT screen) {
+  SetCursorPos(screen.x, screen.y);
+  return PumpUntil(
+      [&] {
+        POINT at{};
+        GetCursorPos(&at);
+        if (at.x == screen.x && at.y == screen.y) return true;
+        SetCursorPos(screen.x, screen.y);
+        return false;
+      },
+      "the pointer to read back at (" + std::to_string(screen.x) + ", " + std::to_string(screen.y) +
+          ")");
+}
+
+// The real pointer parked outside before the editor opens, so that no hover reaches it.
+struct TParkedPointer {
+  TParkedPointer() { EXPECT_TRUE(PointerTo(kParked)); }
+};
+
 // The editor opened by the effect in a borderless host window, as a host opens it, with the
 // real pointer parked outside.
 class EditorWindowTest : public ::testing::Test {
 protected:
-  EditorWindowTest() { SetCursorPos(kParked.x, kParked.y); }
   ~EditorWindowTest() override {
     ReleaseCapture();
     session_.Dispatch(effEditClose);
@@ -60,11 +82,11 @@ protected:
     ClientToScreen(Face(), &client);
     return client;
   }
-  // Until the fade and glide have ended and every paint has reached the screen.
+  // Until the fade and glide have ended and the last of their paints has reached the window.
   void WaitForRest() {
-    for (int i = 0; i < 200 && Editor().AnimationCounter > 0; ++i) PumpMessages(28);
-    PumpMessages(100);
-    UpdateWindow(Face());
+    ASSERT_TRUE(PumpUntil(
+        [&] { return Editor().AnimationCounter == 0 && !GetUpdateRect(Face(), nullptr, FALSE); },
+        "the editor at rest, painted"));
   }
   // The screen against a fresh rendering of the editor's state.
   void ExpectScreenShowsTheRendering() {
@@ -74,12 +96,13 @@ protected:
     EXPECT_EQ(PictureDifference(shown, rendered), "");
   }
 
-  // A key as the keyboard delivers it to the field with the focus.
+  // A key as the keyboard delivers it to the field with the focus, and the character that the
+  // pump translates it into.
   void TypeKey(WPARAM key) {
     const HWND field = static_cast<HWND>(Editor().Edit->Handle());
     PostMessageA(field, WM_KEYDOWN, key, 1);
     PostMessageA(field, WM_KEYUP, key, 0xC0000001);
-    PumpMessages(30);
+    os::ProcessPendingMessages();
   }
   // While the field is open the system may blink its own caret in it, above the caret that
   // the face draws; it is hidden for the capture.
@@ -97,6 +120,7 @@ protected:
     return host;
   }
 
+  TParkedPointer parked_;
   vcl::TOwnedPtr<vcl::TCustomForm> host_{ShownHost()};
   TEditorSession session_{host_->Handle()};
 };
@@ -145,7 +169,6 @@ TEST_F(EditorWindowTest, OneWheelNotchOverAKnobTurnsItOneStep) {
   Send(WM_MOUSEMOVE, 0, p);
   const POINT screen = ToScreen(p);
   SendMessageA(Face(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(screen.x, screen.y));
-  PumpMessages(50);
   EXPECT_NEAR(Module().GetParameter(2), before + 0.1f, 1e-4f);
   ExpectScreenShowsTheRendering();
 }
@@ -175,8 +198,7 @@ TEST_F(EditorWindowTest, RightPressOnTheReadOutOpensTheRealPresetMenu) {
 
 TEST_F(EditorWindowTest, DoubleClickOnTheReadOutRenamesTheProgramWithRealKeys) {
   const std::string name = Module().GetCurrentProgramName();
-  const POINT lcd = ToScreen(kLcdPoint);
-  SetCursorPos(lcd.x, lcd.y);
+  ASSERT_TRUE(PointerTo(ToScreen(kLcdPoint))); // where the double-click looks
   Send(WM_LBUTTONDOWN, MK_LBUTTON, kLcdPoint);
   Send(WM_LBUTTONUP, 0, kLcdPoint);
   Send(WM_LBUTTONDBLCLK, MK_LBUTTON, kLcdPoint);

@@ -1,20 +1,22 @@
 #include "FormTestSupport.h"
 
-#include "platform/os/clock.h"
+#ifdef _WIN32
+#include "support/WaitFor.h"
 
-#ifndef _WIN32
+#include <string>
+#else
 #include "platform/os/headless/window.h"
 #endif
 
 void FormTest::WaitForTicks(const int& ticks, int count, std::uint32_t intervalMs) {
   const int target = ticks + count;
-  for (int round = 0; ticks < target && round < 1000; ++round) {
 #ifdef _WIN32
-    os::SleepMilliseconds(5);
-    (void)intervalMs;
+  (void)intervalMs;
+  EXPECT_TRUE(PumpUntil([&] { return ticks >= target; }, std::to_string(count) + " timer ticks"));
 #else
+  for (int round = 0; ticks < target && round < 1000; ++round) {
     os::headless::AdvanceTimers(intervalMs);
-#endif
     vcl::Application().ProcessMessages();
   }
+#endif
 }

@@ -20,8 +20,8 @@ protected:
   }
   void TearDown() override { vcl::Application().OnException = nullptr; }
 
-  // Runs the message pump until the timer has ticked count times more than before, or (on
-  // Windows, where time really passes) until a generous limit is reached.
+  // Runs the message pump until the timer has ticked count times more than before (headless,
+  // letting the timers' time pass); a timer that does not tick fails the test.
   void WaitForTicks(const int& ticks, int count, std::uint32_t intervalMs);
 
   std::vector<std::string> exceptions_;
