@@ -80,7 +80,11 @@ int WholeDotsApart(std::string_view a, std::string_view b) {
   int apart = 0;
   for (int y = 0; y < inkA.Height(); ++y) {
     for (int x = 0; x < inkA.Width(); ++x) {
-      const auto [dark, lit] = std::minmax(inkA.Coverage(x, y), inkB.Coverage(x, y));
+      // Values, not std::minmax's references to the temporaries.
+      const int one = inkA.Coverage(x, y);
+      const int other = inkB.Coverage(x, y);
+      const int dark = std::min(one, other);
+      const int lit = std::max(one, other);
       apart += dark <= 32 && lit >= 224 ? 1 : 0;
     }
   }
