@@ -10,6 +10,8 @@
 
 // The pixels of the window's client area as the display shows them, opaque.
 gfx::TBitmap32 CaptureClientArea(HWND window);
+// The same, read from the screen's device context: whatever lies above the window shows.
+gfx::TBitmap32 CaptureClientAreaFromScreen(HWND window);
 
 // Runs the thread's messages for a while, paints and timers included.
 void PumpMessages(DWORD milliseconds);
