@@ -77,6 +77,11 @@ protected:
     host_ = owned.front();
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(host_) != FALSE; }))
         << "Config shows no window";
+    // Keys and the wheel go to the window with the keyboard focus: the shown window takes it.
+    ASSERT_TRUE(PumpUntil([&] {
+      const HWND focus = GetFocus();
+      return GetForegroundWindow() == host_ && focus && (focus == host_ || IsChild(host_, focus));
+    })) << "the shown window has no keyboard focus";
   }
 
   POINT At(POINT client) { return OnScreen(host_, client); }
@@ -175,7 +180,10 @@ TEST_F(ProductAsWinampDrivesIt, DraggingAGainKnobTenPixelsUpRaisesItByOneDecibel
 }
 
 TEST_F(ProductAsWinampDrivesIt, OneWheelNotchOverAGainKnobTurnsItOneRun) {
+  // A wheel run drags from where the face last saw the pointer: once it shows the knob's
+  // read-out, that is the knob.
   MovePointer(At(kLowPull));
+  ExpectScreen(ReadPngFile(Picture("program-0-hover-low-pull.png")), "Low Pull pointed at");
   TurnWheel(1);
   ExpectProgram0With(M::kLowPull, 0.1f, "Low Pull: 0.1 dB");
 }
