@@ -115,6 +115,13 @@ void Click(TButton button) {
   Send({ButtonInput(button, true), ButtonInput(button, false)});
 }
 
+// In one go, as the system counts a second press within its double-click time as one: the
+// first click's handling may take longer than that.
+void DoubleClick(TButton button) {
+  Send({ButtonInput(button, true), ButtonInput(button, false), ButtonInput(button, true),
+        ButtonInput(button, false)});
+}
+
 void TurnWheel(int notches) {
   INPUT input = MouseInput(MOUSEEVENTF_WHEEL);
   input.mi.mouseData = static_cast<DWORD>(notches * WHEEL_DELTA);

@@ -27,6 +27,7 @@ void ReleaseButton(TButton button);
 // A press and a release, with the pointer where it is. Each of these returns when this
 // thread's windows have taken the input.
 void Click(TButton button);
+void DoubleClick(TButton button);
 // Notches away from the user (positive) or towards the user (negative).
 void TurnWheel(int notches);
 // A key pressed and released.

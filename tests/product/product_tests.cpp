@@ -227,8 +227,7 @@ TEST_F(ProductAsWinampDrivesIt, APressInACornerShowsTheAboutScreenAndAPressBring
 TEST_F(ProductAsWinampDrivesIt, ADoubleClickOnTheReadOutTypedKeysAndEnterRenameTheProgram) {
   MovePointer(At(kReadOut));
   const HWND face = WindowFromPoint(At(kReadOut));
-  Click(TButton::Left);
-  Click(TButton::Left);
+  DoubleClick(TButton::Left);
   // The rename field opens over the read-out and takes the keys.
   ASSERT_TRUE(PumpUntil([&] {
     const HWND field = WindowFromPoint(At(kReadOut));
