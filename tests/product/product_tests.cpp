@@ -33,7 +33,6 @@ constexpr int kFaceWidth = 653, kFaceHeight = 262;
 constexpr POINT kLowPull{57, 84};      // centre of the Low Pull knob (11, 38, 104, 131)
 constexpr POINT kPhaseSwitch{602, 82}; // centre of the phase switch (564, 44, 640, 120)
 constexpr POINT kReadOut{265, 98};     // centre of the read-out (195, 88, 335, 109)
-constexpr POINT kNothing{170, 240};    // no control: the read-out empties
 constexpr POINT kAboutCorner{3, 3};
 // The about picture's columns that the credits never cover (drawn from x = 28, 272 wide).
 constexpr int kCreditsLeft = 28, kCreditsRight = 300;
