@@ -63,7 +63,22 @@ std::string KeepForInspection(const gfx::TBitmap32& picture) {
   return file;
 }
 
+LRESULT CALLBACK DropForeignMouseInput(int code, WPARAM message, LPARAM data) {
+  const auto& input = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+  if (code == HC_ACTION && !(input.flags & LLMHF_INJECTED)) return 1;
+  return CallNextHookEx(nullptr, code, message, data);
+}
+
 } // namespace
+
+TOnlyTheTestsMouse::TOnlyTheTestsMouse()
+    : hook_(SetWindowsHookExA(WH_MOUSE_LL, &DropForeignMouseInput, GetModuleHandleA(nullptr), 0)) {
+  if (!hook_) ADD_FAILURE() << "cannot hook the mouse input";
+}
+
+TOnlyTheTestsMouse::~TOnlyTheTestsMouse() {
+  if (hook_) UnhookWindowsHookEx(hook_);
+}
 
 bool PumpUntil(const std::function<bool()>& done, DWORD deadlineMilliseconds) {
   const DWORD start = GetTickCount();

@@ -11,6 +11,21 @@
 #include <functional>
 #include <string>
 
+// While it lives, the test's input is the only mouse input. Under Wine the display reports
+// the pointer where it last saw it, late and from another process (the desktop's), which
+// would put the pointer back between two steps; those moves and presses are dropped. The
+// hook runs while the thread's messages run, as they do in every step here.
+class TOnlyTheTestsMouse {
+public:
+  TOnlyTheTestsMouse();
+  ~TOnlyTheTestsMouse();
+  TOnlyTheTestsMouse(const TOnlyTheTestsMouse&) = delete;
+  TOnlyTheTestsMouse& operator=(const TOnlyTheTestsMouse&) = delete;
+
+private:
+  HHOOK hook_;
+};
+
 // Runs the thread's messages until done() holds; false when the deadline passed first.
 bool PumpUntil(const std::function<bool()>& done, DWORD deadlineMilliseconds = 20000);
 

@@ -145,6 +145,7 @@ protected:
     Click(TButton::Left);
   }
 
+  TOnlyTheTestsMouse onlyTheTestsMouse_; // before Winamp: the pointer is the test's from the start
   TWinampStandIn winamp_{BROVANE_LIBRARY};
   HWND host_ = nullptr;
 };
