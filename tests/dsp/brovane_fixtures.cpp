@@ -1,5 +1,7 @@
 #include "brovane_fixtures.h"
 
+#include "filter_fixtures.h"
+
 #include "framework/DVSTOpcodes.h"
 #include "platform/os/registry.h"
 
@@ -144,6 +146,13 @@ std::optional<std::int32_t> ReadControllerValue(std::int32_t index) {
 
 bool ControllerMapKeyExists() {
   return OpenMapKey(false) != nullptr;
+}
+
+std::complex<double> SettledResponse(const TChannelFilterChain& chain, double omega) {
+  std::complex<double> response = chain.GainTarget.load();
+  for (const auto& filter : chain.Filters)
+    response *= filter_testing::Response(filter->TargetCoefficients(), omega);
+  return response;
 }
 
 } // namespace brovane_testing

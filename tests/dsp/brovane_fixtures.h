@@ -6,6 +6,7 @@
 #include "dsp/BrovaneDM.h"
 #include "fixtures/RecordingHost.h"
 
+#include <complex>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ struct TSound {
   bool operator==(const TSound&) const = default;
 };
 TSound SoundOf(const TBrovaneDataModule& module);
+
+// What a chain settles to at the angular frequency omega: its filters' transfer functions at
+// their target coefficients in series, times its gain target.
+std::complex<double> SettledResponse(const TChannelFilterChain& chain, double omega);
 
 // The controller map's key and its values, read and written directly in the registry.
 inline constexpr const char* kControllerMapKey = "Software\\MurkwellTibbolo\\Brovane";

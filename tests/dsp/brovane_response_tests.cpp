@@ -19,14 +19,6 @@ constexpr std::size_t kWindow = 8820;
 constexpr std::size_t kSettling = 44100;
 constexpr double kAmplitude = 0.25;
 
-// The product of the chain's filters' responses at their targets, times its output gain.
-std::complex<double> ExpectedResponse(const TChannelFilterChain& chain, double omega) {
-  std::complex<double> response = chain.Gain;
-  for (const auto& filter : chain.Filters)
-    response *= filter_testing::Response(filter->TargetCoefficients(), omega);
-  return response;
-}
-
 // Feeds a sine through both channels until the effect has settled, then answers each
 // channel's complex response measured over the window.
 std::vector<std::complex<double>> MeasuredResponses(TBrovaneEffect& effect, double frequency) {
@@ -61,7 +53,7 @@ TEST(BrovaneResponse, TheEffectIsItsSevenFiltersInSeriesTimesTheOutputGain) {
       for (std::size_t i = 0; i < measured.size(); ++i) {
         const TChannelFilterChain& chain = effect.Module().FilterChains()[i];
         EXPECT_NEAR(std::fabs(chain.Gain), 1.0f, 1e-5);
-        const std::complex<double> expected = ExpectedResponse(chain, omega);
+        const std::complex<double> expected = brovane_testing::SettledResponse(chain, omega);
         EXPECT_NEAR(std::abs(measured[i] - expected), 0, 1e-5 * std::abs(expected) + 1e-7)
             << "channel " << i << ": " << measured[i] << " against " << expected;
       }

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-gfx::TBitmap32 CaptureClientArea(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  const int width = client.right, height = client.bottom;
+namespace {
+
+// The rectangle of the device context's pixels at the origin, opaque.
+gfx::TBitmap32 Capture(HDC source, POINT origin, int width, int height) {
   gfx::TBitmap32 picture(width, height);
   if (picture.Empty()) return picture;
   BITMAPINFO info{};
@@ -17,12 +17,11 @@ gfx::TBitmap32 CaptureClientArea(HWND window) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  const HDC screen = GetDC(window);
-  const HDC memory = CreateCompatibleDC(screen);
+  const HDC memory = CreateCompatibleDC(source);
   void* bits = nullptr;
   const HBITMAP dib = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HGDIOBJ previous = SelectObject(memory, dib);
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+  BitBlt(memory, 0, 0, width, height, source, origin.x, origin.y, SRCCOPY);
   GdiFlush();
   const auto* pixels = static_cast<const std::uint32_t*>(bits);
   for (int y = 0; y < height; ++y)
@@ -30,7 +29,28 @@ gfx::TBitmap32 CaptureClientArea(HWND window) {
   SelectObject(memory, previous);
   DeleteObject(dib);
   DeleteDC(memory);
-  ReleaseDC(window, screen);
+  return picture;
+}
+
+} // namespace
+
+gfx::TBitmap32 CaptureClientArea(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const HDC dc = GetDC(window);
+  gfx::TBitmap32 picture = Capture(dc, {0, 0}, client.right, client.bottom);
+  ReleaseDC(window, dc);
+  return picture;
+}
+
+gfx::TBitmap32 CaptureClientAreaFromScreen(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const HDC screen = GetDC(nullptr);
+  gfx::TBitmap32 picture = Capture(screen, origin, client.right, client.bottom);
+  ReleaseDC(nullptr, screen);
   return picture;
 }
 

@@ -10,6 +10,8 @@
 
 // The pixels of the window's client area as the display shows them, opaque.
 gfx::TBitmap32 CaptureClientArea(HWND window);
+// The same, read from the screen's device context: whatever lies above the window shows.
+gfx::TBitmap32 CaptureClientAreaFromScreen(HWND window);
 
 // Empty when both pictures have the same size and the same colour in every pixel (alpha is
 // not compared: the screen has none); otherwise how many pixels differ and where the first is.
