@@ -21,8 +21,27 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$arch_p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$arch_p")
 done
 
+# Another apt (an unattended upgrade, say) may hold the package manager's locks for a while:
+# wait for them, up to APT_LOCK_SECONDS, rather than fail at once.
+apt_get() {
+  local deadline=$((SECONDS + ${APT_LOCK_SECONDS:-600})) log
+  log=$(mktemp)
+  while true; do
+    if "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=60 "$@" 2>&1 | tee "$log"; then
+      rm -f "$log"
+      return 0
+    fi
+    if ! grep -q 'Could not get lock' "$log" || [ "$SECONDS" -ge "$deadline" ]; then
+      rm -f "$log"
+      return 1
+    fi
+    echo "install-deps: another package manager holds its lock; waiting"
+    sleep 5
+  done
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi

@@ -22,11 +22,42 @@ say() { echo "run: $*"; }
 
 scripts/install-deps.sh
 
+# The build's step lines ("[N/TOTAL] ...") become one line at each tenth of the way, so that a
+# first build (a minute or more) shows how far it is; its other lines, the compiler's messages
+# among them, pass.
+progress() { # preset
+  local line step total tenth shown=-1
+  while IFS= read -r line; do
+    if [[ "$line" =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+      step=${BASH_REMATCH[1]}
+      total=${BASH_REMATCH[2]}
+      tenth=$((step * 10 / total))
+      if [ "$tenth" -gt "$shown" ]; then
+        shown=$tenth
+        say "building $1: $((tenth * 10)) % ($step of $total steps)"
+      fi
+    elif [ "$line" != "ninja: no work to do." ] && [[ "$line" != "-- "* ]]; then
+      printf '%s\n' "$line"
+    fi
+  done
+}
+
+# The library and the host of a release preset; what went wrong shows when it fails.
 build() { # preset
+  local messages
   if [ ! -f "build/$1/CMakeCache.txt" ]; then
-    cmake --preset "$1" >/dev/null
+    say "configuring $1"
+    if ! messages=$(cmake --preset "$1" 2>&1); then
+      printf '%s\n' "$messages"
+      say "FAILED: cmake --preset $1 (its messages above)" >&2
+      exit 1
+    fi
   fi
-  cmake --build --preset "$1" --target wadsp-host dsp_brovane >/dev/null
+  if ! NINJA_STATUS='[%f/%t] ' cmake --build --preset "$1" --target wadsp-host dsp_brovane 2>&1 |
+       progress "$1"; then
+    say "FAILED: the build of $1 (its messages above)" >&2
+    exit 1
+  fi
 }
 
 with_wine=

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
 # The one test command: installs what is missing, builds every preset and runs its tests, then
-# runs the main job (scripts/run.sh) and the README's commands, and ends with one line per preset.
+# runs the README's commands (the main job, scripts/run.sh, among them) and the fuzz targets, and
+# ends with one line per preset.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The README's commands name this one, which would run them again, and so on.
+if [ -n "${BROVANE_TEST_COMMAND:-}" ]; then
+  echo "test.sh: not started again inside $BROVANE_TEST_COMMAND"
+  exit 0
+fi
+export BROVANE_TEST_COMMAND=scripts/test.sh
 
 scripts/install-deps.sh
 
@@ -37,16 +45,11 @@ for preset in "${presets[@]}"; do
   all_failed=$((all_failed + failed))
 done
 
-echo "=== scripts/run.sh"
-if ! scripts/run.sh; then
-  summary+=("run.sh: failed")
-  status=1
-fi
-
-# Every command of the README, as written (after run.sh, as a newcomer runs them).
+# Every command of the README as written, in its order, as a newcomer runs them: the main job
+# (scripts/run.sh) runs here, on the built-in clip and on a file of one's own.
 echo "=== scripts/check-readme-commands.sh"
 if scripts/check-readme-commands.sh; then
-  summary+=("README: every command worked")
+  summary+=("README: every command worked, scripts/run.sh among them")
 else
   summary+=("README: a command failed")
   status=1

@@ -55,3 +55,7 @@ gfx::TBitmap32 RenderEditor(const TEditorState& state) {
   session.Apply(state);
   return session.Paint();
 }
+
+std::int32_t FactoryProgramCount() {
+  return TEditorSession().Module().numPrograms();
+}

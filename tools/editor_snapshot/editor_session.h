@@ -52,3 +52,5 @@ private:
 
 // The editor in the state, painted once.
 gfx::TBitmap32 RenderEditor(const TEditorState& state);
+// How many factory programs the effect has.
+std::int32_t FactoryProgramCount();

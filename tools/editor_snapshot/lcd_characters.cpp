@@ -2,8 +2,10 @@
 // on the read-out's colours, and enlarges the picture without smoothing so that each screen
 // pixel can be seen:
 //   lcd-characters OUTPUT.png
+//   lcd-characters --help
 
 #include "editor_session.h"
+#include "tool_arguments.h"
 
 #include "dsp/BrovaneDM.h"
 #include "editor/BrovaneGUIKnobTexts.h"
@@ -120,10 +122,7 @@ gfx::TBitmap32 CharacterPicture() {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: lcd-characters OUTPUT.png\n");
-    return 2;
-  }
+  if (const std::optional<int> exitCode = ReadCharactersArguments(argc, argv)) return *exitCode;
   try {
     if (!os::WriteFileBytes(argv[1], gfx::WritePng(CharacterPicture(), gfx::TPngChannels::pcRgb))) {
       std::fprintf(stderr, "lcd-characters: cannot write %s\n", argv[1]);
