@@ -3,13 +3,13 @@
 //   editor-snapshot --help
 
 #include "editor_session.h"
+#include "output_file.h"
 
 #include "platform/gfx/png.h"
 
 #include <charconv>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -70,13 +70,6 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
   return options.help || !options.output.empty();
 }
 
-bool WriteFile(const std::string& path, const std::vector<std::byte>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -91,10 +84,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto png = gfx::WritePng(RenderEditor(options.state), gfx::TPngChannels::pcRgb);
-    if (!WriteFile(options.output, png)) {
-      std::fprintf(stderr, "editor-snapshot: cannot write %s\n", options.output.c_str());
-      return 1;
-    }
+    WriteWholeFile(options.output, png);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "editor-snapshot: %s\n", e.what());
     return 1;

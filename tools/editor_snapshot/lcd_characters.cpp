@@ -4,11 +4,11 @@
 //   lcd-characters OUTPUT.png
 
 #include "editor_session.h"
+#include "output_file.h"
 
 #include "dsp/BrovaneDM.h"
 #include "editor/BrovaneGUIKnobTexts.h"
 #include "platform/gfx/png.h"
-#include "platform/os/files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -125,10 +125,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    if (!os::WriteFileBytes(argv[1], gfx::WritePng(CharacterPicture(), gfx::TPngChannels::pcRgb))) {
-      std::fprintf(stderr, "lcd-characters: cannot write %s\n", argv[1]);
-      return 1;
-    }
+    WriteWholeFile(argv[1], gfx::WritePng(CharacterPicture(), gfx::TPngChannels::pcRgb));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lcd-characters: %s\n", e.what());
     return 1;
