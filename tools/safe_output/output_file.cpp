@@ -30,12 +30,17 @@ fs::path TemporaryName(const fs::path& target, unsigned attempt) {
   return target.parent_path() / name;
 }
 
-class ClosedOnExit {
+// Closed at the end unless released.
+class OpenedFile {
 public:
-  explicit ClosedOnExit(File file) : file_(file) {}
-  ~ClosedOnExit() { Close(file_); }
-  ClosedOnExit(const ClosedOnExit&) = delete;
-  ClosedOnExit& operator=(const ClosedOnExit&) = delete;
+  explicit OpenedFile(File file) : file_(file) {}
+  ~OpenedFile() {
+    if (file_ != kNoFile) Close(file_);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+
+  File Release() { return std::exchange(file_, kNoFile); }
 
 private:
   File file_;
@@ -71,12 +76,13 @@ OutputFile::OutputFile(const fs::path& path, std::span<const KeptFile> kept)
     StartNew(LastError());
     return;
   }
-  handle_->file = existing;
-  RefuseKept(kept);
-  if (!IsDiskFile(existing)) return;
+  OpenedFile opened(existing);
+  RefuseKept(existing, kept);
+  if (!IsDiskFile(existing)) {
+    handle_->file = opened.Release();
+    return;
+  }
   // The opening only asked what the output is; the temporary file takes its place.
-  handle_->file = kNoFile;
-  const ClosedOnExit asked(existing);
   handle_->target = LinkTarget(path_, existing);
   handle_->replacing = true;
   StartTemporary(existing);
@@ -87,12 +93,12 @@ OutputFile::~OutputFile() = default;
 // There is no output to open: it is made, unless something is there that may not be written.
 void OutputFile::StartNew(unsigned long openError) {
   if (IsFolder(path_)) Fail("it is a folder");
-  if (KindOf(openError) != ErrorKind::missing) Fail(ErrorText(openError));
+  if (KindOf(openError) != ErrorKind::missing) Fail(SystemErrorText(openError));
   StartTemporary(kNoFile);
 }
 
-void OutputFile::RefuseKept(std::span<const KeptFile> kept) const {
-  const std::optional<FileId> id = IdOf(handle_->file);
+void OutputFile::RefuseKept(File existing, std::span<const KeptFile> kept) const {
+  const std::optional<FileId> id = IdOf(existing);
   for (const KeptFile& file : kept) {
     if (id && id == IdOf(file.path))
       throw rtl::Exception("the output " + PathText(path_) + " is the " + file.what + " " +
@@ -100,7 +106,7 @@ void OutputFile::RefuseKept(std::span<const KeptFile> kept) const {
   }
 }
 
-void OutputFile::StartTemporary(std::intptr_t replaced) {
+void OutputFile::StartTemporary(File replaced) {
   RemoveTemporaryOnStop();
   for (unsigned attempt = 0;; ++attempt) {
     fs::path temporary = TemporaryName(handle_->target, attempt);
@@ -116,8 +122,8 @@ void OutputFile::StartTemporary(std::intptr_t replaced) {
     if (KindOf(error) == ErrorKind::exists && attempt + 1 < kTemporaryAttempts) continue;
     if (KindOf(error) == ErrorKind::denied)
       Fail(FolderText(handle_->target) +
-           " does not let you make the temporary file beside it: " + ErrorText(error));
-    Fail(ErrorText(error));
+           " does not let you make the temporary file beside it: " + SystemErrorText(error));
+    Fail(SystemErrorText(error));
   }
 }
 
@@ -126,19 +132,19 @@ void OutputFile::Fail(const std::string& reason) const {
 }
 
 void OutputFile::Write(std::span<const char> bytes) {
-  if (!output_platform::Write(handle_->file, bytes)) Fail(ErrorText(LastError()));
+  if (!output_platform::Write(handle_->file, bytes)) Fail(SystemErrorText(LastError()));
 }
 
 void OutputFile::Seek(std::uint64_t offset) {
-  if (!output_platform::Seek(handle_->file, offset)) Fail(ErrorText(LastError()));
+  if (!output_platform::Seek(handle_->file, offset)) Fail(SystemErrorText(LastError()));
 }
 
 void OutputFile::Commit() {
-  if (!Close(std::exchange(handle_->file, kNoFile))) Fail(ErrorText(LastError()));
+  if (!Close(std::exchange(handle_->file, kNoFile))) Fail(SystemErrorText(LastError()));
   if (handle_->temporary.empty()) return;
   const StopsHeld held;
   if (!Replace(handle_->temporary, handle_->target, handle_->replacing))
-    Fail(ErrorText(LastError()));
+    Fail(SystemErrorText(LastError()));
   SetStopRemoves(nullptr);
   handle_->temporary.clear();
 }
@@ -147,8 +153,4 @@ void WriteWholeFile(const fs::path& path, std::span<const std::byte> bytes) {
   OutputFile file(path);
   file.Write({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
   file.Commit();
-}
-
-std::string SystemErrorText(unsigned long code) {
-  return ErrorText(code);
 }

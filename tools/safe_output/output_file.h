@@ -43,7 +43,8 @@ public:
 private:
   struct Handle;
   void StartNew(unsigned long openError);
-  void RefuseKept(std::span<const KeptFile> kept) const;
+  // The files are the system's handles (output_platform.h).
+  void RefuseKept(std::intptr_t existing, std::span<const KeptFile> kept) const;
   void StartTemporary(std::intptr_t replaced);
   [[noreturn]] void Fail(const std::string& reason) const;
 
@@ -54,5 +55,6 @@ private:
 // Writes the whole file safely, as OutputFile does.
 void WriteWholeFile(const std::filesystem::path& path, std::span<const std::byte> bytes);
 
-// The system's text for one of its error codes (errno on POSIX, GetLastError on Windows).
+// The system's text for one of its error codes (errno on POSIX, GetLastError on Windows), in
+// UTF-8.
 std::string SystemErrorText(unsigned long code);

@@ -2,7 +2,8 @@
 
 // The few system calls under the output flow of output_file.cpp, one file per system. A file
 // is the system's handle (a descriptor, a HANDLE) in an integer. A call that fails answers
-// false or kNoFile and leaves the system's error code for LastError.
+// false or kNoFile and leaves the system's error code for LastError; SystemErrorText
+// (output_file.h) says it.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,7 +20,6 @@ enum class ErrorKind { missing, denied, exists, other };
 
 unsigned long LastError();
 ErrorKind KindOf(unsigned long code);
-std::string ErrorText(unsigned long code);
 
 // Opens an existing file for writing as it is, through links. This is the output's only
 // opening: a named pipe takes one connection, and the type and the identity are asked of it.

@@ -1,3 +1,4 @@
+#include "output_file.h"
 #include "output_platform.h"
 
 #include <atomic>
@@ -62,10 +63,6 @@ ErrorKind KindOf(unsigned long code) {
   default:
     return ErrorKind::other;
   }
-}
-
-std::string ErrorText(unsigned long code) {
-  return std::strerror(static_cast<int>(code));
 }
 
 File OpenExisting(const fs::path& path) {
@@ -178,3 +175,7 @@ void SetStopRemoves(const char* temporary) {
 }
 
 } // namespace output_platform
+
+std::string SystemErrorText(unsigned long code) {
+  return std::strerror(static_cast<int>(code));
+}
