@@ -57,7 +57,7 @@ TEST_P(WadspHostAliases, RefusesAnOutputThatIsTheInputOrTheLibraryAndLeavesItAsI
   const bool input = GetParam().kept == Kept::input;
   const fs::path kept = input ? File("in.wav") : File(library.filename().string());
   const std::vector<std::uint8_t> before = ReadBytes(kept);
-  std::string output;
+  std::string output, why;
   std::error_code error;
   switch (GetParam().alias) {
   case Alias::samePath:
@@ -66,14 +66,15 @@ TEST_P(WadspHostAliases, RefusesAnOutputThatIsTheInputOrTheLibraryAndLeavesItAsI
     break;
   case Alias::symbolicLink:
     output = File("link");
-    fs::create_symlink(kept.filename(), output, error);
+    if (!MakeSymbolicLink(kept.filename().string(), output, why))
+      GTEST_SKIP() << "this system makes no symbolic link: " << why;
     break;
   case Alias::hardLink:
     output = File("hard");
     fs::create_hard_link(kept, output, error);
     break;
   }
-  if (error) GTEST_SKIP() << "this file system makes no such link: " << error.message();
+  if (error) GTEST_SKIP() << "this file system makes no hard link: " << error.message();
 
   const HostRun run = Run({File(library.filename().string()), File("in.wav"), output});
   EXPECT_EQ(run.exitCode, 1);
@@ -85,7 +86,7 @@ TEST_P(WadspHostAliases, RefusesAnOutputThatIsTheInputOrTheLibraryAndLeavesItAsI
   EXPECT_EQ(ReadBytes(kept), before);
   EXPECT_EQ(ReadBytes(output), before);
   if (GetParam().alias == Alias::symbolicLink) {
-    EXPECT_TRUE(fs::is_symlink(output));
+    EXPECT_TRUE(IsSymbolicLink(output));
   }
 }
 
@@ -137,11 +138,9 @@ TEST_P(WadspHostReplaces, AnEarlierOutputKeepsItsLinkAndItsLooks) {
   const std::string written = link ? File("out/target.wav") : output;
   WriteBytes(written, kEarlierOutput);
   GiveUnusualLooks(written);
-  if (link) {
-    std::error_code error;
-    fs::create_symlink("target.wav", output, error);
-    if (error) GTEST_SKIP() << "this system makes no symbolic link: " << error.message();
-  }
+  std::string why;
+  if (link && !MakeSymbolicLink("target.wav", output, why))
+    GTEST_SKIP() << "this system makes no symbolic link: " << why;
   const unsigned long looks = Looks(written);
 
   const HostRun run = Run({TestLibrary("test_dsp_invert").string(), File("in.wav"), output});
@@ -149,8 +148,7 @@ TEST_P(WadspHostReplaces, AnEarlierOutputKeepsItsLinkAndItsLooks) {
   EXPECT_EQ(ReadBytes(written), NegatedOutput(kStream, input));
   EXPECT_EQ(Looks(written), looks);
   if (link) {
-    EXPECT_TRUE(fs::is_symlink(output));
-    EXPECT_EQ(fs::read_symlink(output), "target.wav");
+    EXPECT_TRUE(IsSymbolicLink(output));
     EXPECT_EQ(Entries(File("out")), (std::vector<std::string>{"out.wav", "target.wav"}));
   } else {
     EXPECT_EQ(Entries(File("out")), std::vector<std::string>{"out.wav"});
