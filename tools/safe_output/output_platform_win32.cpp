@@ -49,6 +49,16 @@ void TakeAttributes(HANDLE file, HANDLE from) {
   if (basic.FileAttributes) SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
 }
 
+// As the system makes it, empty when it cannot: Wine's ReplaceFileW fails on relative names,
+// and std::filesystem::absolute misreads the \\?\ names of link targets.
+std::wstring FullName(const fs::path& path) {
+  const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+  full.resize(length < size ? length : 0);
+  return full;
+}
+
 } // namespace
 
 unsigned long LastError() {
@@ -141,11 +151,10 @@ bool Close(File file) {
   return CloseHandle(Handle(file));
 }
 
-// Full names: Wine's ReplaceFileW fails on relative ones.
 bool Replace(const fs::path& temporary, const fs::path& target, bool replacing) {
   if (!replacing) return MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
-  return ReplaceFileW(fs::absolute(target).c_str(), fs::absolute(temporary).c_str(), nullptr, 0,
-                      nullptr, nullptr);
+  return ReplaceFileW(FullName(target).c_str(), FullName(temporary).c_str(), nullptr, 0, nullptr,
+                      nullptr);
 }
 
 void Remove(const fs::path& path) {
