@@ -19,5 +19,6 @@ struct OrdinaryUser {
   void Own(const std::vector<std::filesystem::path>& files) const;
 };
 
-// Nothing when the tests run as root and cannot run a command as another user; `why` says why.
-std::optional<OrdinaryUser> FindOrdinaryUser(std::string& why);
+// Nothing when the tests run as root and cannot run a command as another user who reaches
+// `folder`; `why` says why.
+std::optional<OrdinaryUser> FindOrdinaryUser(const std::filesystem::path& folder, std::string& why);

@@ -199,7 +199,7 @@ TEST_F(WadspHost, RefusesAnEarlierOutputThatTheUserMayNotWrite) {
   }
 #else
   std::string why;
-  const std::optional<OrdinaryUser> user = FindOrdinaryUser(why);
+  const std::optional<OrdinaryUser> user = FindOrdinaryUser(Folder(), why);
   if (!user) GTEST_SKIP() << why;
   user->Own({File("out"), output});
   launcher = user->launcher;
@@ -221,7 +221,7 @@ TEST_F(WadspHost, AnOutputInAFolderThatTheUserMayNotWriteFailsWithTheReason) {
   GTEST_SKIP() << "the read-only attribute of a folder keeps no new files out of it on Windows";
 #else
   std::string why;
-  const std::optional<OrdinaryUser> user = FindOrdinaryUser(why);
+  const std::optional<OrdinaryUser> user = FindOrdinaryUser(Folder(), why);
   if (!user) GTEST_SKIP() << why;
   WriteInput(kStream);
   const std::string output = File("locked/out.wav");
