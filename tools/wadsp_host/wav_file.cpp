@@ -139,6 +139,16 @@ void WriteChunkHeader(std::ostream& out, std::span<const char, 4> tag, std::uint
   WriteBytes(out, header);
 }
 
+// The RIFF chunk's size, from a header that must be a RIFF WAVE header.
+std::uint32_t ReadRiffHeader(std::istream& in, std::uint64_t fileSize) {
+  if (fileSize < kRiffHeaderSize)
+    throw rtl::Exception("not a WAV file: too short for a RIFF WAVE header");
+  const std::vector<std::uint8_t> riff = ReadAt(in, 0, kRiffHeaderSize, "the RIFF header");
+  if (!HasTag(riff, "RIFF") || !HasTag(std::span(riff).subspan(8), "WAVE"))
+    throw rtl::Exception("not a WAV file: it does not start with a RIFF WAVE header");
+  return Read32(riff, 4);
+}
+
 // Where the chunks of the RIFF chunk end, and what that end is called.
 struct ChunkBounds {
   std::uint64_t end;
@@ -169,14 +179,8 @@ void CutData(WavLayout& layout, std::uint32_t promised, const ChunkBounds& bound
 
 WavLayout ReadWavLayout(std::istream& in) {
   const std::uint64_t fileSize = StreamSize(in);
-  if (fileSize < kRiffHeaderSize)
-    throw rtl::Exception("not a WAV file: too short for a RIFF WAVE header");
-  const std::vector<std::uint8_t> riff = ReadAt(in, 0, kRiffHeaderSize, "the RIFF header");
-  if (!HasTag(riff, "RIFF") || !HasTag(std::span(riff).subspan(8), "WAVE"))
-    throw rtl::Exception("not a WAV file: it does not start with a RIFF WAVE header");
-
   WavLayout layout;
-  const ChunkBounds bounds = RiffBounds(fileSize, Read32(riff, 4), layout.warnings);
+  const ChunkBounds bounds = RiffBounds(fileSize, ReadRiffHeader(in, fileSize), layout.warnings);
   std::optional<std::uint64_t> dataAt;
   std::uint32_t promisedData = 0;
   for (std::uint64_t at = kRiffHeaderSize; bounds.end - at >= kChunkHeaderSize;) {
