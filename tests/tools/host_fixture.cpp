@@ -1,17 +1,10 @@
 #include "host_fixture.h"
 
-#include "output_file.h"
 #include "run_process.h"
 #include "test_wav.h"
 #include "tool_paths.h"
 
 #include <algorithm>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <cerrno>
-#endif
 
 namespace fs = std::filesystem;
 
@@ -48,14 +41,6 @@ std::vector<std::int32_t> Negated(std::vector<std::int32_t> samples, int bits) {
   return samples;
 }
 
-std::string MissingFolderReason() {
-#ifdef _WIN32
-  return SystemErrorText(ERROR_PATH_NOT_FOUND);
-#else
-  return SystemErrorText(ENOENT);
-#endif
-}
-
 void WadspHost::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(test->test_suite_name()) + "." + test->name();
@@ -85,7 +70,14 @@ std::vector<std::string> WadspHost::Command(const std::vector<std::string>& args
 }
 
 HostRun WadspHost::Run(const std::vector<std::string>& args) const {
-  return Outcome(RunProcess(Command(args), File("stdout.txt"), File("stderr.txt")));
+  return Run({}, args);
+}
+
+HostRun WadspHost::Run(const std::vector<std::string>& launcher,
+                       const std::vector<std::string>& args) const {
+  std::vector<std::string> command = launcher;
+  for (std::string& arg : Command(args)) command.push_back(std::move(arg));
+  return Outcome(RunProcess(command, File("stdout.txt"), File("stderr.txt")));
 }
 
 HostRun WadspHost::Outcome(int exitCode) const {

@@ -21,10 +21,6 @@ std::vector<std::int32_t> TestSamples(std::size_t count, int bits);
 // What the test library makes of them.
 std::vector<std::int32_t> Negated(std::vector<std::int32_t> samples, int bits);
 
-// What the system says, as the host reports it, when a file is made in a folder that is not
-// there.
-std::string MissingFolderReason();
-
 struct HostRun {
   int exitCode;
   std::vector<std::string> log; // the test library's lines on stdout
@@ -35,6 +31,7 @@ class WadspHost : public ::testing::Test {
 protected:
   void SetUp() override;
 
+  const std::filesystem::path& Folder() const { return dir_; }
   std::string File(const std::string& name) const { return (dir_ / name).string(); }
 
   // Writes the stream as in.wav and answers the samples in it.
@@ -43,6 +40,8 @@ protected:
                                           const std::vector<std::int32_t>& input) const;
 
   HostRun Run(const std::vector<std::string>& args) const;
+  // Runs the host through `launcher`, a command that runs another (as another user).
+  HostRun Run(const std::vector<std::string>& launcher, const std::vector<std::string>& args) const;
   // The host's command line with `args`.
   static std::vector<std::string> Command(const std::vector<std::string>& args);
   // The test library's lines, or the host's messages.

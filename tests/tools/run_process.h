@@ -10,6 +10,9 @@ int RunProcess(const std::vector<std::string>& command, const std::filesystem::p
                const std::filesystem::path& stderrFile);
 
 #ifndef _WIN32
+// The program of that name found through PATH; empty when there is none.
+std::filesystem::path FindProgram(const std::string& name);
+
 // Starts `command` as RunProcess runs it and answers its process id, or -1 when it could not be
 // started.
 int StartProcess(const std::vector<std::string>& command, const std::filesystem::path& stdoutFile,

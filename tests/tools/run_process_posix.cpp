@@ -1,10 +1,27 @@
 #include "run_process.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
+
+std::filesystem::path FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view folders = path ? path : "";
+  while (!folders.empty()) {
+    const std::size_t colon = std::min(folders.find(':'), folders.size());
+    const std::filesystem::path program = std::filesystem::path(folders.substr(0, colon)) / name;
+    if (access(program.c_str(), X_OK) == 0) return program;
+    folders.remove_prefix(std::min(colon + 1, folders.size()));
+  }
+  return {};
+}
 
 int StartProcess(const std::vector<std::string>& command, const std::filesystem::path& stdoutFile,
                  const std::filesystem::path& stderrFile) {

@@ -22,5 +22,9 @@ std::vector<std::uint8_t> PcmWav(int bits, int channels, std::uint32_t sampleRat
 // Each sample's low `bits` bits, least significant byte first.
 std::vector<std::uint8_t> EncodeSamples(const std::vector<std::int32_t>& samples, int bits);
 
+// The 32-bit little-endian number at `at` (a size in a RIFF header), and its replacement.
+std::uint32_t ReadLittleEndian32(const std::vector<std::uint8_t>& bytes, std::size_t at);
+void PutLittleEndian32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value);
+
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);

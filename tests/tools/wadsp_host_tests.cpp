@@ -1,6 +1,8 @@
 // Runs the host program over generated WAV files with the test DSP libraries.
 
 #include "host_fixture.h"
+#include "run_process.h"
+#include "test_files.h"
 #include "test_wav.h"
 #include "tool_paths.h"
 #include "wav_file.h"
@@ -14,6 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kDefaultBlockFrames = 576;
+const Stream kStream{16, 2, 8000, 100};
+// Where a canonical PCM file says its sizes.
+constexpr std::size_t kRiffSizeAt = 4, kDataSizeAt = 40;
 
 // The test library's lines for `cycles` runs over the stream.
 std::vector<std::string> ExpectedLog(const Stream& stream, std::size_t blockFrames, int cycles,
@@ -162,6 +167,102 @@ TEST_F(WadspHost, CarriesTheOtherChunksOverToTheOutput) {
                       {"LIST", info},
                       {"data", EncodeSamples(Negated(samples, stream.bits), stream.bits)},
                       {"cue ", {1, 2, 3}}}));
+}
+
+// Other programs append tags, pad files or leave junk after the RIFF chunk: none of it is read.
+TEST_F(WadspHost, PlaysOnlyWhatTheRiffChunkHolds) {
+  const auto input = WriteInput(kStream);
+  std::vector<std::uint8_t> id3v1(128, 0);
+  const std::string tag = "TAGA title";
+  std::copy(tag.begin(), tag.end(), id3v1.begin());
+  const struct {
+    const char* name;
+    std::vector<std::uint8_t> trailer;
+  } cases[] = {
+      {"an ID3v1 tag", id3v1},
+      {"padding", std::vector<std::uint8_t>(2048, 0)},
+      // Read as a chunk header, it would promise 2 GB.
+      {"odd bytes", {'j', 'u', 'n', 'k', 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes = ReadBytes(File("in.wav"));
+    bytes.insert(bytes.end(), c.trailer.begin(), c.trailer.end());
+    WriteBytes(File("tagged.wav"), bytes);
+    const HostRun run =
+        Run({TestLibrary("test_dsp_invert").string(), File("tagged.wav"), File("out.wav")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ReadBytes(File("out.wav")), NegatedOutput(kStream, input));
+    EXPECT_NE(run.errors.find(std::to_string(c.trailer.size()) + " bytes after the RIFF chunk"),
+              std::string::npos)
+        << run.errors;
+  }
+}
+
+// The sizes that a writer into a pipe leaves as placeholders, and a file cut short: the frames
+// that are there are played, and the output says its true sizes.
+TEST_F(WadspHost, PlaysADataChunkThatRunsPastTheEndOfTheFileToItsEnd) {
+  constexpr std::size_t kFrames = 100, kFrameBytes = 4;
+  const auto input = WriteInput({16, 2, 8000, kFrames});
+  const struct {
+    const char* name;
+    std::uint32_t riffSize;
+    std::uint32_t dataSize;
+    std::size_t cut; // bytes of samples missing
+  } cases[] = {
+      {"placeholders", 0x7FFFF024, 0x7FFFF000, 0},
+      {"unknown sizes", 0xFFFFFFFF, 0xFFFFFFFF, 0},
+      {"cut short inside a frame", 36 + kFrames * kFrameBytes, kFrames * kFrameBytes, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> bytes = ReadBytes(File("in.wav"));
+    bytes.resize(bytes.size() - c.cut);
+    PutLittleEndian32(bytes, kRiffSizeAt, c.riffSize);
+    PutLittleEndian32(bytes, kDataSizeAt, c.dataSize);
+    WriteBytes(File("streamed.wav"), bytes);
+    const HostRun run =
+        Run({TestLibrary("test_dsp_invert").string(), File("streamed.wav"), File("out.wav")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    const std::size_t there = kFrames * kFrameBytes - c.cut, played = there / kFrameBytes;
+    EXPECT_EQ(run.log, ExpectedLog({16, 2, 8000, played}, kDefaultBlockFrames, 1, false));
+    const std::vector<std::int32_t> playedSamples(input.begin(), input.begin() + 2 * played);
+    EXPECT_EQ(ReadBytes(File("out.wav")),
+              PcmWav(16, 2, 8000, EncodeSamples(Negated(playedSamples, 16), 16)));
+    EXPECT_NE(run.errors.find("'data' chunk of " + std::to_string(c.dataSize) +
+                              " bytes runs past the end of the file, which holds " +
+                              std::to_string(there) + " bytes of it: playing its " +
+                              std::to_string(played) + " whole frames"),
+              std::string::npos)
+        << run.errors;
+  }
+}
+
+// sox writes such placeholders when it writes a WAV of unknown length into a pipe.
+TEST_F(WadspHost, PlaysAWavFileThatSoxWroteIntoAPipe) {
+#ifdef _WIN32
+  GTEST_SKIP() << "sox and the shell that pipes it run on Linux";
+#else
+  const fs::path sox = FindProgram("sox"), shell = FindProgram("sh");
+  if (sox.empty() || shell.empty()) GTEST_SKIP() << "sox or sh is not installed";
+  const auto input = WriteInput(kStream);
+  WriteBytes(File("in.raw"), EncodeSamples(input, kStream.bits));
+  // Read from a pipe too, so that sox does not know the length.
+  const int made = RunProcess({shell.string(), "-c",
+                               "cat \"$1\" | \"$2\" -t raw -e signed-integer -b 16 -c 2 -r 8000 - "
+                               "-t wav - | cat > \"$3\"",
+                               "sh", File("in.raw"), sox.string(), File("piped.wav")},
+                              File("sox.out"), File("sox.err"));
+  ASSERT_EQ(made, 0) << "sox failed";
+  const std::vector<std::uint8_t> piped = ReadBytes(File("piped.wav"));
+  if (piped.size() < kDataSizeAt + 4 ||
+      ReadLittleEndian32(piped, kDataSizeAt) == kStream.frames * 4)
+    GTEST_SKIP() << "this sox wrote the true sizes into the pipe";
+  const HostRun run =
+      Run({TestLibrary("test_dsp_invert").string(), File("piped.wav"), File("out.wav")});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(ReadBytes(File("out.wav")), NegatedOutput(kStream, input));
+#endif
 }
 
 TEST_F(WadspHost, ShowsProgressForLongInputsWhenAsked) {

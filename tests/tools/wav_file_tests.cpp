@@ -146,8 +146,13 @@ TEST(WavFile, RejectsMalformedFilesNamingWhatIsWrongOrMissing) {
        "block align 2 does not fit 2 channels of 16 bits"},
       {changed([](auto& b) { Put16(b, kRateAt, 0); }), "sample rate 0 out of range"},
       {changed([](auto& b) { b[kRateAt + 3] = 0x80; }), "sample rate 2147527748 out of range"},
-      {changed([](auto& b) { b.resize(b.size() - 2); }),
-       "chunk 'data' of 8 bytes runs past the end of the file (6 bytes left)"},
+      // Only the data may run past the end; the RIFF chunk ends where its size says.
+      {changed([](auto& b) {
+         const std::vector<std::uint8_t> list = {'L', 'I', 'S', 'T', 9, 0, 0, 0, 1, 2, 3, 4};
+         b.insert(b.end(), list.begin(), list.end());
+         b[4] += 8;
+       }),
+       "chunk 'LIST' of 9 bytes runs past the end of the RIFF chunk (0 bytes left)"},
       // Identifiers are shown with bytes other than printable ASCII escaped.
       {changed([](auto& b) {
          b.resize(b.size() - 2);

@@ -3,25 +3,14 @@
 //   editor-snapshot --help
 
 #include "editor_session.h"
+#include "output_file.h"
 #include "tool_arguments.h"
 
 #include "platform/gfx/png.h"
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <string>
-
-namespace {
-
-bool WriteFile(const std::string& path, const std::vector<std::byte>& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
   TSnapshotOptions options;
@@ -29,10 +18,7 @@ int main(int argc, char** argv) {
     return *exitCode;
   try {
     const auto png = gfx::WritePng(RenderEditor(options.state), gfx::TPngChannels::pcRgb);
-    if (!WriteFile(options.output, png)) {
-      std::fprintf(stderr, "editor-snapshot: cannot write %s\n", options.output.c_str());
-      return 1;
-    }
+    WriteWholeFile(options.output, png);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "editor-snapshot: %s\n", e.what());
     return 1;

@@ -5,12 +5,12 @@
 //   lcd-characters --help
 
 #include "editor_session.h"
+#include "output_file.h"
 #include "tool_arguments.h"
 
 #include "dsp/BrovaneDM.h"
 #include "editor/BrovaneGUIKnobTexts.h"
 #include "platform/gfx/png.h"
-#include "platform/os/files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,10 +124,7 @@ gfx::TBitmap32 CharacterPicture() {
 int main(int argc, char** argv) {
   if (const std::optional<int> exitCode = ReadCharactersArguments(argc, argv)) return *exitCode;
   try {
-    if (!os::WriteFileBytes(argv[1], gfx::WritePng(CharacterPicture(), gfx::TPngChannels::pcRgb))) {
-      std::fprintf(stderr, "lcd-characters: cannot write %s\n", argv[1]);
-      return 1;
-    }
+    WriteWholeFile(argv[1], gfx::WritePng(CharacterPicture(), gfx::TPngChannels::pcRgb));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lcd-characters: %s\n", e.what());
     return 1;

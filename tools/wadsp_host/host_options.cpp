@@ -1,6 +1,6 @@
 #include "host_options.h"
 
-#include "command_line.h"
+#include "utf8_path.h"
 
 #include <charconv>
 #include <vector>

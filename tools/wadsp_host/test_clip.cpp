@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <string>
 
 namespace {
@@ -92,7 +93,5 @@ void WriteTestClip(const std::filesystem::path& path) {
   AppendLittleEndian(bytes, dataSize, 4);
   for (const std::int16_t sample : samples)
     AppendLittleEndian(bytes, static_cast<std::uint16_t>(sample), 2);
-  OutputFile file(path);
-  file.Write(bytes);
-  file.Commit();
+  WriteWholeFile(path, std::as_bytes(std::span(bytes)));
 }

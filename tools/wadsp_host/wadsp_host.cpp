@@ -8,9 +8,11 @@
 #include "output_file.h"
 #include "play_progress.h"
 #include "test_clip.h"
+#include "utf8_path.h"
 #include "wav_files.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,14 +21,14 @@
 namespace {
 
 // One Init .. Quit run over the file; the output is written when there is one.
-void PlayCycle(winampDSPModule& module, const HostOptions& options, bool writeOutput) {
+void PlayCycle(winampDSPModule& module, const HostOptions& options, OutputFile* outputFile) {
   WavInputFile input(options.input);
   WavReader& reader = input.Reader();
   std::optional<WavOutputFile> output;
-  if (writeOutput) output.emplace(options.output, reader);
+  if (outputFile) output.emplace(*outputFile, reader);
   const WavFormat& format = reader.Layout().format;
   std::optional<PlayProgress> progress;
-  if (writeOutput &&
+  if (output &&
       PlayProgress::Wanted(options.progress, reader.Layout().FrameCount(), format.sampleRate))
     progress.emplace(std::cerr, reader.Layout().FrameCount(), format.sampleRate);
 
@@ -40,14 +42,24 @@ void PlayCycle(winampDSPModule& module, const HostOptions& options, bool writeOu
   if (output) output->Finish();
 }
 
+// A file that cannot be played is reported before anything else, and how it is read otherwise
+// than it says, once.
+void CheckInput(const std::filesystem::path& path) {
+  WavInputFile input(path);
+  for (const std::string& warning : input.Reader().Layout().warnings)
+    std::cerr << "wadsp-host: warning: " << PathText(path) << ": " << warning << "\n";
+}
+
 void Run(const HostOptions& options) {
-  // A file that cannot be played, or an output that is the input, is reported before the
-  // library is loaded.
-  WavInputFile{options.input};
-  RefuseOutputThatIsInput(options.input, options.output);
+  CheckInput(options.input);
+  // An output that cannot be written, or that is the input or the library, is refused before
+  // the library is loaded.
+  const KeptFile kept[] = {{options.input, "input file"}, {options.library, "plug-in library"}};
+  OutputFile output(options.output, kept);
   const WinampDspLibrary library(options.library);
-  for (std::int32_t cycle = 0; cycle < options.cycles; ++cycle)
-    PlayCycle(library.Module(), options, cycle + 1 == options.cycles);
+  for (std::int32_t cycle = 1; cycle < options.cycles; ++cycle)
+    PlayCycle(library.Module(), options, nullptr);
+  PlayCycle(library.Module(), options, &output);
 }
 
 } // namespace

@@ -139,47 +139,83 @@ void WriteChunkHeader(std::ostream& out, std::span<const char, 4> tag, std::uint
   WriteBytes(out, header);
 }
 
-} // namespace
-
-WavLayout ReadWavLayout(std::istream& in) {
-  const std::uint64_t fileSize = StreamSize(in);
+// The RIFF chunk's size, from a header that must be a RIFF WAVE header.
+std::uint32_t ReadRiffHeader(std::istream& in, std::uint64_t fileSize) {
   if (fileSize < kRiffHeaderSize)
     throw rtl::Exception("not a WAV file: too short for a RIFF WAVE header");
   const std::vector<std::uint8_t> riff = ReadAt(in, 0, kRiffHeaderSize, "the RIFF header");
   if (!HasTag(riff, "RIFF") || !HasTag(std::span(riff).subspan(8), "WAVE"))
     throw rtl::Exception("not a WAV file: it does not start with a RIFF WAVE header");
+  return Read32(riff, 4);
+}
 
+// Where the chunks of the RIFF chunk end, and what that end is called.
+struct ChunkBounds {
+  std::uint64_t end;
+  const char* name;
+};
+
+// The RIFF chunk's size bounds the WAV; one running past the end of the file means to its end.
+ChunkBounds RiffBounds(std::uint64_t fileSize, std::uint32_t riffSize,
+                       std::vector<std::string>& warnings) {
+  const std::uint64_t riffEnd = std::uint64_t{8} + riffSize;
+  if (riffEnd >= fileSize) return {fileSize, "the file"};
+  warnings.push_back(std::to_string(fileSize - riffEnd) +
+                     " bytes after the RIFF chunk are no part of the WAV: ignored");
+  return {std::max<std::uint64_t>(riffEnd, kRiffHeaderSize), "the RIFF chunk"};
+}
+
+// The data chunk promised more than there is: the whole frames that are there are played.
+void CutData(WavLayout& layout, std::uint32_t promised, const ChunkBounds& bounds) {
+  const std::uint32_t there = layout.dataSize;
+  layout.dataSize -= layout.dataSize % layout.format.blockAlign;
+  layout.warnings.push_back("'data' chunk of " + std::to_string(promised) +
+                            " bytes runs past the end of " + bounds.name + ", which holds " +
+                            std::to_string(there) + " bytes of it: playing its " +
+                            std::to_string(layout.FrameCount()) + " whole frames");
+}
+
+} // namespace
+
+WavLayout ReadWavLayout(std::istream& in) {
+  const std::uint64_t fileSize = StreamSize(in);
   WavLayout layout;
+  const ChunkBounds bounds = RiffBounds(fileSize, ReadRiffHeader(in, fileSize), layout.warnings);
   std::optional<std::uint64_t> dataAt;
-  for (std::uint64_t at = kRiffHeaderSize; fileSize - at >= kChunkHeaderSize;) {
+  std::uint32_t promisedData = 0;
+  for (std::uint64_t at = kRiffHeaderSize; bounds.end - at >= kChunkHeaderSize;) {
     const std::vector<std::uint8_t> header = ReadAt(in, at, kChunkHeaderSize, "a chunk header");
     const std::span tag = std::span(header).first(4);
     const std::uint32_t size = Read32(header, 4);
     const std::uint64_t body = at + kChunkHeaderSize;
-    if (size > fileSize - body)
+    const bool data = HasTag(header, "data") && !dataAt;
+    if (size > bounds.end - body && !data)
       throw rtl::Exception("chunk " + TagText(tag) + " of " + std::to_string(size) +
-                           " bytes runs past the end of the file (" +
-                           std::to_string(fileSize - body) + " bytes left)");
+                           " bytes runs past the end of " + bounds.name + " (" +
+                           std::to_string(bounds.end - body) + " bytes left)");
     if (HasTag(header, "fmt ") && layout.formatChunk.empty()) {
       if (size > kMaxFormatSize)
         throw rtl::Exception("'fmt ' chunk of " + std::to_string(size) + " bytes is too large");
       layout.formatChunk = ReadAt(in, body, size, "the 'fmt ' chunk");
       layout.format = CheckedFormat(layout.formatChunk);
-    } else if (HasTag(header, "data") && !dataAt) {
+    } else if (data) {
       dataAt = body;
-      layout.dataSize = size;
+      promisedData = size;
+      layout.dataSize =
+          static_cast<std::uint32_t>(std::min<std::uint64_t>(size, bounds.end - body));
     } else if (!HasTag(header, "fmt ") && !HasTag(header, "data")) {
       WavChunkPlace place{{}, body, size, dataAt.has_value()};
       std::copy(tag.begin(), tag.end(), place.tag.begin());
       layout.otherChunks.push_back(place);
     }
     // Chunks are padded to an even size; the last pad byte may be missing.
-    at = std::min(fileSize, body + size + size % 2);
+    at = std::min(bounds.end, body + size + size % 2);
   }
   if (layout.formatChunk.empty())
     throw rtl::Exception("no 'fmt ' chunk: the file does not say its sample format");
   if (!dataAt) throw rtl::Exception("no 'data' chunk: the file holds no samples");
   layout.dataOffset = *dataAt;
+  if (promisedData != layout.dataSize) CutData(layout, promisedData, bounds);
   if (layout.dataSize % layout.format.blockAlign)
     throw rtl::Exception("'data' chunk of " + std::to_string(layout.dataSize) +
                          " bytes does not hold whole frames of " +

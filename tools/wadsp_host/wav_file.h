@@ -32,14 +32,18 @@ struct WavLayout {
   WavFormat format;
   std::vector<std::uint8_t> formatChunk; // as stored; written back unchanged
   std::uint64_t dataOffset = 0;
-  std::uint32_t dataSize = 0;
+  std::uint32_t dataSize = 0;             // what is there to read, in whole frames
   std::vector<WavChunkPlace> otherChunks; // in the file's order
+  std::vector<std::string> warnings;      // where the file is read otherwise than it says
   std::uint64_t FrameCount() const { return dataSize / format.blockAlign; }
 };
 
 // The readers and writers throw rtl::Exception saying what is wrong or missing.
 
-// Reads the chunk list of the whole stream, which must be seekable.
+// Reads the chunk list of the stream, which must be seekable. The RIFF chunk's size bounds it:
+// what follows is no part of the WAV and is not read. A RIFF or data chunk that runs past the
+// end of the file (a placeholder size written where the writer could not go back, as into a
+// pipe, or a file cut short) is read to the end, the data in whole frames and with a warning.
 WavLayout ReadWavLayout(std::istream& in);
 
 // The data of a WAV stream, read in whole frames. Its errors start with `name` when there is one.

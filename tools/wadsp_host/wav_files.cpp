@@ -1,7 +1,7 @@
 #include "wav_files.h"
 
-#include "command_line.h"
 #include "platform/rtl/exception.h"
+#include "utf8_path.h"
 
 #include <cerrno>
 #include <string>
@@ -29,10 +29,10 @@ WavInputFile::WavInputFile(const std::filesystem::path& path) : buffer_(kFileBuf
   reader_.emplace(file_, name);
 }
 
-WavOutputFile::WavOutputFile(const std::filesystem::path& path, WavReader& source)
-    : file_(path), buffer_(file_, kFileBuffer), stream_(&buffer_) {
+WavOutputFile::WavOutputFile(OutputFile& file, WavReader& source)
+    : file_(file), buffer_(file_, kFileBuffer), stream_(&buffer_) {
   stream_.exceptions(std::ios::badbit);
-  writer_.emplace(stream_, source, PathText(path));
+  writer_.emplace(stream_, source, PathText(file.Path()));
 }
 
 void WavOutputFile::Finish() {

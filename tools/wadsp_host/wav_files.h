@@ -25,17 +25,17 @@ private:
   std::optional<WavReader> reader_;
 };
 
-// Written safely (see OutputFile): the output appears, or is replaced, only when Finish
-// succeeds.
+// Written safely into `file` (see OutputFile): the output appears, or is replaced, only when
+// Finish succeeds.
 class WavOutputFile {
 public:
-  WavOutputFile(const std::filesystem::path& path, WavReader& source);
+  WavOutputFile(OutputFile& file, WavReader& source);
 
   WavWriter& Writer() { return *writer_; }
   void Finish();
 
 private:
-  OutputFile file_;
+  OutputFile& file_;
   OutputFileBuffer buffer_;
   std::ostream stream_;
   std::optional<WavWriter> writer_;
