@@ -5,6 +5,7 @@
 #include "bank_file.h"
 #include "factory_bank_table.h"
 #include "framework/DVSTEffect.h"
+#include "output_file.h"
 
 #include <exception>
 #include <fstream>
@@ -17,13 +18,6 @@ namespace {
 // The effect's unique ID and its version 1.0.0.
 constexpr TBankIdentity kBrovane{PackFourChars('B', 'r', 'o', 'v'), 0x10000};
 
-void WriteFile(const char* path, const std::vector<std::byte>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-  if (!out.flush()) throw std::runtime_error(std::string("cannot write ") + path);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -34,9 +28,9 @@ int main(int argc, char** argv) {
   try {
     std::ifstream table(argv[1]);
     if (!table) throw std::runtime_error(std::string("cannot read ") + argv[1]);
-    WriteFile(argv[2], BankFileBytes(ReadFactoryBankTable(table), kBrovane));
+    WriteWholeFile(argv[2], BankFileBytes(ReadFactoryBankTable(table), kBrovane));
   } catch (const std::exception& error) {
-    std::cerr << argv[1] << ": " << error.what() << "\n";
+    std::cerr << "make_factory_bank: " << error.what() << "\n";
     return 1;
   }
   return 0;
