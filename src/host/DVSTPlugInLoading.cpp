@@ -97,9 +97,9 @@ void TVstPlugIn::CopyEffectRecord() {
 }
 
 void TVstPlugIn::Close() {
-  // Without an effect record there is no editor left to close.
   if (FEditVisible) CloseEdit();
-  // Whatever EditVisible said, no built-in control outlives the effect it works.
+  // Whatever EditVisible said, no built-in control outlives the effect it works; without an
+  // effect record CloseEdit leaves EditVisible, and no plug-in's editor is left to close.
   FreeBuiltInEditor();
   FEditVisible = false;
   if (FActive) {
