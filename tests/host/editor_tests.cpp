@@ -463,14 +463,15 @@ protected:
     return left;
   }
 
-  // What the user does with a control that is still there: each tells its change handler.
+  // What the user does with a control that is still there: each moves away from where it
+  // stands, so that it tells its change handler.
   static void UserMoves(vcl::TComponent* control) {
     if (auto* bar = dynamic_cast<vcl::TScrollBar*>(control)) {
-      UserScrolls(bar->Handle(), os::kSbLineRight);
+      UserScrolls(bar->Handle(), os::kSbThumbPosition, bar->Position == 500 ? 400 : 500);
     } else if (auto* track = dynamic_cast<vcl::TTrackBar*>(control)) {
-      UserMovesTrackBar(track->Handle(), 40);
+      UserMovesTrackBar(track->Handle(), track->Position == 40 ? 50 : 40);
     } else if (auto* box = dynamic_cast<vcl::TComboBox*>(control)) {
-      UserPicksComboBoxItem(box->Handle(), 1);
+      UserPicksComboBoxItem(box->Handle(), box->ItemIndex == 1 ? 2 : 1);
     }
   }
 
