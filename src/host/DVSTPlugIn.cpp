@@ -4,15 +4,13 @@
 #include "platform/rtl/exception.h"
 #include "platform/vcl/PublishedProperties.h"
 
-TVstPlugIn::TVstPlugIn(vcl::TCollection& collection) : vcl::TCollectionItem(collection) {}
+TVstPlugIn::TVstPlugIn(vcl::TCollection& collection)
+    : vcl::TCollectionItem(collection), FBuiltInControls(vcl::Create<TBuiltInEditorControls>()) {}
 
+// An in-process record may be gone already: only the built-in editors' controls, which call
+// back into the slot, go with it (FBuiltInControls).
 TVstPlugIn::~TVstPlugIn() {
-  if (FDLLFileName.empty()) {
-    // An in-process record may be gone already, but the built-in editor's controls call back
-    // into the slot: they go with it.
-    if (FEditVisible) FreeBuiltInEditor();
-    return;
-  }
+  if (FDLLFileName.empty()) return;
   // Nothing may leave a destructor: an editor that fails to close is given up.
   try {
     if (FEditVisible) CloseEdit();

@@ -8,6 +8,7 @@
 #include "framework/DVSTEffect.h"
 #include "framework/DVSTFxFiles.h"
 #include "host/DVSTHostTypes.h"
+#include "host/DVSTPlugInEditorControls.h"
 #include "platform/os/dynamic_library.h"
 #include "platform/vcl/Controls.h"
 #include "platform/vcl/Events.h"
@@ -30,7 +31,7 @@ class TVstPlugIn : public vcl::TCollectionItem {
 public:
   explicit TVstPlugIn(vcl::TCollection& collection);
   // A slot with a plug-in library closes its editor and unloads the library; with an in-process
-  // effect only a built-in editor still shown is taken down, and the effect hears nothing.
+  // effect only the built-in editors' controls are taken down, and the effect hears nothing.
   ~TVstPlugIn() override;
 
   static const vcl::TClass& StaticClass();
@@ -141,8 +142,10 @@ public:
 
   // Shows the plug-in's own editor as a child of Form's window, or for a plug-in without one a
   // built-in editor of the GUIStyle made of standard controls on Form. Nothing without a record.
+  // A built-in editor that fails half-way leaves none of its controls behind.
   void ShowEdit(vcl::TWinControl& Form);
-  // Closes whatever editor the slot shows.
+  // Closes whatever editor the slot shows. The controls of every built-in editor it has made go,
+  // on whatever host control, also without a record (which is all that happens then).
   void CloseEdit();
   // The built-in editors' change handlers; Sender is the control.
   void ParamTrackBarChange(vcl::TObject* Sender);
@@ -153,7 +156,7 @@ public:
   // The record the slot drives; not owned. Nil, or a record the slot has not closed.
   AEffect* Effect = nullptr;
   // The control that hosts a built-in parameter editor; not owned. Nil again once it is freed.
-  vcl::TWinControl* EditForm() const { return FEditForm; }
+  vcl::TWinControl* EditForm() const { return FBuiltInControls->HostControl(); }
   void SetEditForm(vcl::TWinControl* value);
   // Set when the plug-in asks for idle calls.
   bool NeedIdle = false;
@@ -183,8 +186,6 @@ public:
   TVstProcessEventsEvent OnProcessEvents;
 
 private:
-  class TEditFormWatch;
-
   void CopySettingsTo(TVstPlugIn& Dest) const;
   void CopyProgramsTo(TVstPlugIn& Dest) const;
   void Open();
@@ -192,6 +193,7 @@ private:
   void CheckEffectRecord(bool loaded) const;
   void EnumerateShellPlugins() const;
   void CopyEffectRecord();
+  void ShowBuiltInEditor(vcl::TWinControl& Form);
   void ShowOldEditor(vcl::TWinControl& Form);
   void ShowListEditor(vcl::TWinControl& Form);
   // The width of the widest parameter name with ":_" after it, in Form's font.
@@ -208,9 +210,8 @@ private:
 
   bool FActive = false;
   bool FEditVisible = false;
-  vcl::TWinControl* FEditForm = nullptr;
-  // Hears of the host control's destruction for the slot, which is no component itself.
-  vcl::TOwnedPtr<vcl::TComponent> FEditFormWatch;
+  // Every control the built-in editors made, and the host control; freed with the slot.
+  vcl::TOwnedPtr<TBuiltInEditorControls> FBuiltInControls;
   std::unique_ptr<os::DynamicLibrary> FLibrary;
   TPluginMainProc FPluginMain = nullptr;
   std::int32_t FNumInputs = 0;

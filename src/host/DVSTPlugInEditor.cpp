@@ -20,19 +20,17 @@ constexpr std::int32_t kRowHeight = 16;
 constexpr vcl::TAnchors kStretchesSideways{vcl::TAnchorKind::akLeft, vcl::TAnchorKind::akTop,
                                            vcl::TAnchorKind::akRight};
 
-// Creates a control owned by and placed on Form, under its name. It stays hidden, without a
-// window, until the caller has set it up and shows it: its window is then made in place with
-// every property, never moved or redrawn on the way (which for hundreds of controls takes
-// seconds on Windows).
+// Creates a control owned by and placed on Form, under its name, and records it at position in
+// the order of freeing (a name that fails leaves it recorded, for the caller to take down). It
+// stays hidden, without a window, until the caller has set it up and shows it: its window is
+// then made in place with every property, never moved or redrawn on the way (which for hundreds
+// of controls takes seconds on Windows).
 template <class T>
-T& AddControl(vcl::TWinControl& Form, const std::string& name) {
+T& AddControl(TBuiltInEditorControls& made, std::size_t position, vcl::TWinControl& Form,
+              const std::string& name) {
   T* control = vcl::Create<T>(&Form);
-  try {
-    control->SetName(name);
-  } catch (...) {
-    vcl::Free(control);
-    throw;
-  }
+  made.Add(*control, position);
+  control->SetName(name);
   control->Visible = false;
   control->Parent = &Form;
   return *control;
@@ -43,15 +41,6 @@ T* Named(const vcl::TWinControl* Form, const std::string& name) {
   return Form ? dynamic_cast<T*>(Form->FindComponent(name)) : nullptr;
 }
 
-// Frees the components named prefix + 0, 1, ... up to the first name that is missing.
-void FreeNumbered(vcl::TWinControl& Form, const std::string& prefix) {
-  for (int i = 0;; ++i) {
-    vcl::TComponent* component = Form.FindComponent(prefix + std::to_string(i));
-    if (!component) return;
-    vcl::Free(component);
-  }
-}
-
 // A parameter's value scaled to a bar's positions; whatever the plug-in reports, the bar stops at
 // the ends of its range.
 std::int32_t PositionWithin(double scaled, std::int32_t min, std::int32_t max) {
@@ -60,25 +49,8 @@ std::int32_t PositionWithin(double scaled, std::int32_t min, std::int32_t max) {
 
 } // namespace
 
-class TVstPlugIn::TEditFormWatch : public vcl::TComponent {
-public:
-  explicit TEditFormWatch(TVstPlugIn& slot) : vcl::TComponent(nullptr), slot_(slot) {}
-
-protected:
-  void Notification(vcl::TComponent* component, vcl::TOperation) override {
-    if (component == slot_.FEditForm) slot_.FEditForm = nullptr;
-  }
-
-private:
-  TVstPlugIn& slot_;
-};
-
 void TVstPlugIn::SetEditForm(vcl::TWinControl* value) {
-  if (value == FEditForm) return;
-  if (!FEditFormWatch) FEditFormWatch.reset(vcl::Create<TEditFormWatch>(*this));
-  FEditFormWatch->RemoveFreeNotification(FEditForm);
-  FEditForm = value;
-  FEditFormWatch->FreeNotification(FEditForm);
+  FBuiltInControls->SetHostControl(value);
 }
 
 void TVstPlugIn::ShowEdit(vcl::TWinControl& Form) {
@@ -88,24 +60,39 @@ void TVstPlugIn::ShowEdit(vcl::TWinControl& Form) {
       EditOpen(Form.Handle());
       EditIdle();
     }
-  } else if (FGUIStyle == TGUIStyle::gsOld) {
-    ShowOldEditor(Form);
   } else {
-    ShowListEditor(Form);
+    ShowBuiltInEditor(Form);
   }
-  if (OnShowEdit) OnShowEdit(this, FEditForm);
+  if (OnShowEdit) OnShowEdit(this, EditForm());
 }
 
+void TVstPlugIn::ShowBuiltInEditor(vcl::TWinControl& Form) {
+  const std::size_t before = FBuiltInControls->Count();
+  const bool wasVisible = FEditVisible;
+  try {
+    if (FGUIStyle == TGUIStyle::gsOld)
+      ShowOldEditor(Form);
+    else
+      ShowListEditor(Form);
+  } catch (...) {
+    FBuiltInControls->FreeFrom(before);
+    FEditVisible = wasVisible;
+    throw;
+  }
+}
+
+// Each control goes before the ones made earlier: they are freed combo box, track bar, label.
 void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
   SetEditForm(&Form);
   FEditVisible = true;
-  auto& label = AddControl<vcl::TLabel>(Form, kValueLabel);
+  const std::size_t first = FBuiltInControls->Count();
+  auto& label = AddControl<vcl::TLabel>(*FBuiltInControls, first, Form, kValueLabel);
   label.Caption = std::string();
   label.Alignment = vcl::TAlignment::taCenter;
   label.SetBounds(10, 64, label.Width, label.Height);
   label.Visible = true;
 
-  auto& bar = AddControl<vcl::TTrackBar>(Form, kParamBar);
+  auto& bar = AddControl<vcl::TTrackBar>(*FBuiltInControls, first, Form, kParamBar);
   bar.Anchors = kStretchesSideways;
   bar.Orientation = vcl::TTrackBarOrientation::trHorizontal;
   // Four times its left offset narrower than the form.
@@ -122,7 +109,7 @@ void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
   bar.TickStyle = vcl::TTickStyle::tsNone;
   bar.Visible = true;
 
-  auto& box = AddControl<vcl::TComboBox>(Form, kParamBox);
+  auto& box = AddControl<vcl::TComboBox>(*FBuiltInControls, first, Form, kParamBox);
   std::vector<std::string> names;
   for (std::int32_t i = 0; i < FNumParams; ++i) names.push_back(GetParamName(i));
   box.SetItems(names);
@@ -137,12 +124,15 @@ void TVstPlugIn::ShowOldEditor(vcl::TWinControl& Form) {
   ParamComboBoxChange(nullptr);
 }
 
+// Every scroll bar is freed before the labels, each kind in the parameters' order.
 void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
   SetEditForm(&Form);
   const std::int32_t column = LabelColumnWidth(Form);
+  const std::size_t first = FBuiltInControls->Count();
   for (std::int32_t i = 0; i < FNumParams; ++i) {
     const std::string number = std::to_string(i);
-    auto& bar = AddControl<vcl::TScrollBar>(Form, kParamBar + number);
+    auto& bar = AddControl<vcl::TScrollBar>(*FBuiltInControls, first + static_cast<std::size_t>(i),
+                                            Form, kParamBar + number);
     bar.Anchors = kStretchesSideways;
     bar.Kind = vcl::TScrollBarKind::sbHorizontal;
     bar.LargeChange = 10;
@@ -156,7 +146,8 @@ void TVstPlugIn::ShowListEditor(vcl::TWinControl& Form) {
     bar.OnChange = [this](vcl::TObject* Sender) { ParamScrollBarChange(Sender); };
     bar.Visible = true;
 
-    auto& label = AddControl<vcl::TLabel>(Form, kValueLabel + number);
+    auto& label = AddControl<vcl::TLabel>(*FBuiltInControls, FBuiltInControls->Count(), Form,
+                                          kValueLabel + number);
     label.Caption = GetParamName(i) + ":";
     label.Alignment = vcl::TAlignment::taCenter;
     label.SetBounds(2, kRowHeight * i + 2, label.Width, kRowHeight);
@@ -178,8 +169,8 @@ std::int32_t TVstPlugIn::LabelColumnWidth(vcl::TWinControl& Form) const {
 }
 
 void TVstPlugIn::ParamTrackBarChange(vcl::TObject* Sender) {
-  auto* box = Named<vcl::TComboBox>(FEditForm, kParamBox);
-  auto* label = Named<vcl::TLabel>(FEditForm, kValueLabel);
+  auto* box = Named<vcl::TComboBox>(EditForm(), kParamBox);
+  auto* label = Named<vcl::TLabel>(EditForm(), kValueLabel);
   auto* bar = dynamic_cast<vcl::TTrackBar*>(Sender);
   if (!box || !label || !bar) return;
   const std::int32_t i = box->ItemIndex;
@@ -190,8 +181,8 @@ void TVstPlugIn::ParamTrackBarChange(vcl::TObject* Sender) {
 
 void TVstPlugIn::ParamComboBoxChange(vcl::TObject*) {
   try {
-    auto* bar = Named<vcl::TTrackBar>(FEditForm, kParamBar);
-    auto* box = Named<vcl::TComboBox>(FEditForm, kParamBox);
+    auto* bar = Named<vcl::TTrackBar>(EditForm(), kParamBar);
+    auto* box = Named<vcl::TComboBox>(EditForm(), kParamBox);
     if (!bar || !box) return;
     const std::int32_t i = box->ItemIndex;
     if (i >= 0 && i < FNumParams)
@@ -210,22 +201,18 @@ void TVstPlugIn::ParamScrollBarChange(vcl::TObject* Sender) {
 }
 
 void TVstPlugIn::CloseEdit() {
-  if (!Effect) return;
-  if (OnCloseEdit) OnCloseEdit(this);
-  if (EffectOptions().Contains(TEffFlag::effFlagsHasEditor))
-    EditClose();
-  else
+  if (!Effect) {
     FreeBuiltInEditor();
+    return;
+  }
+  if (OnCloseEdit) OnCloseEdit(this);
+  // The record's flags may have changed since the editor was shown: the built-in controls go in
+  // either case.
+  if (EffectOptions().Contains(TEffFlag::effFlagsHasEditor)) EditClose();
+  FreeBuiltInEditor();
   FEditVisible = false;
 }
 
 void TVstPlugIn::FreeBuiltInEditor() {
-  if (!FEditForm) return;
-  if (FGUIStyle == TGUIStyle::gsOld) {
-    for (const char* name : {kParamBox, kParamBar, kValueLabel})
-      vcl::Free(FEditForm->FindComponent(name));
-  } else {
-    FreeNumbered(*FEditForm, kParamBar);
-    FreeNumbered(*FEditForm, kValueLabel);
-  }
+  FBuiltInControls->FreeFrom(0);
 }

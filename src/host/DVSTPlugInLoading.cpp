@@ -97,8 +97,10 @@ void TVstPlugIn::CopyEffectRecord() {
 }
 
 void TVstPlugIn::Close() {
-  // Without an effect record there is no editor left to close.
   if (FEditVisible) CloseEdit();
+  // Whatever EditVisible said, no built-in control outlives the effect it works; without an
+  // effect record CloseEdit leaves EditVisible, and no plug-in's editor is left to close.
+  FreeBuiltInEditor();
   FEditVisible = false;
   if (FActive) {
     CallDispatcher(effClose);
@@ -157,6 +159,7 @@ void TVstPlugIn::UnLoad() {
     Close();
   } catch (...) {
   }
+  FreeBuiltInEditor();
   FNumInputs = FNumOutputs = FNumPrograms = FVersion = -1;
   FUID.clear();
   FPluginMain = nullptr;

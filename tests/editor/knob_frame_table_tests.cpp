@@ -74,11 +74,9 @@ protected:
   // The same, with the host's control word loaded from the effect's creation on; the test's own
   // word is back before anything is checked.
   std::vector<TPaintedState> PaintEveryProgramUnder(std::uint16_t word) {
-    const std::uint16_t own = rtl::FpuControlWord();
+    const rtl::TFpuControlWordGuard own; // also when a failure ends the painting early
     rtl::LoadFpuControlWord(word);
-    std::vector<TPaintedState> states = PaintEveryProgram();
-    rtl::LoadFpuControlWord(own);
-    return states;
+    return PaintEveryProgram();
   }
 };
 

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -420,5 +422,161 @@ TEST_F(ListStyleEditor, APlugInLibraryWithoutAnEditorGetsTheList) {
   Slot().CloseEdit();
   Slot().UnLoad();
 }
+
+class BuiltInEditorLifetime;
+
+struct TLifetimeCase {
+  const char* name;
+  void (*act)(BuiltInEditorLifetime& t);
+  // Whether the sequence itself takes the editor down, before the component is freed.
+  bool closes;
+};
+
+// A second host control beside the panel, and what the user can still reach on either.
+class BuiltInEditorLifetime
+    : public SlotEditor,
+      public ::testing::WithParamInterface<std::tuple<TLifetimeCase, TGUIStyle>> {
+protected:
+  BuiltInEditorLifetime() : Other(vcl::Create<vcl::TPanel>(Window.get())) {
+    Other->Parent = Window.get();
+    Other->SetBounds(0, 0, 200, 100);
+  }
+
+  TGUIStyle Style() const { return std::get<1>(GetParam()); }
+
+  void Show(vcl::TWinControl& on) { Slot().ShowEdit(on); }
+
+  // A component of someone else's, under the name the style's editor makes last.
+  void PlaceStranger() {
+    Stranger = vcl::Create<vcl::TLabel>(Panel);
+    Stranger->SetName(Style() == TGUIStyle::gsOld ? "ParamBox" : "LbL1");
+  }
+
+  // Every control on either host control but the stranger.
+  std::vector<vcl::TComponent*> LeftBehind() const {
+    std::vector<vcl::TComponent*> left;
+    for (const vcl::TWinControl* host :
+         {static_cast<vcl::TWinControl*>(Panel), static_cast<vcl::TWinControl*>(Other)}) {
+      for (int i = 0; host && i < host->ComponentCount(); ++i)
+        if (host->Components(i) != Stranger) left.push_back(host->Components(i));
+    }
+    return left;
+  }
+
+  // What the user does with a control that is still there: each moves away from where it
+  // stands, so that it tells its change handler.
+  static void UserMoves(vcl::TComponent* control) {
+    if (auto* bar = dynamic_cast<vcl::TScrollBar*>(control)) {
+      UserScrolls(bar->Handle(), os::kSbThumbPosition, bar->Position == 500 ? 400 : 500);
+    } else if (auto* track = dynamic_cast<vcl::TTrackBar*>(control)) {
+      UserMovesTrackBar(track->Handle(), track->Position == 40 ? 50 : 40);
+    } else if (auto* box = dynamic_cast<vcl::TComboBox*>(control)) {
+      UserPicksComboBoxItem(box->Handle(), box->ItemIndex == 1 ? 2 : 1);
+    }
+  }
+
+public:
+  // The sequences, each with both styles.
+  static const std::vector<TLifetimeCase>& Cases();
+
+protected:
+  vcl::TPanel* Other; // owned by the window
+  vcl::TLabel* Stranger = nullptr;
+};
+
+// Whatever happened to the editor on the way, freeing the component leaves no control that
+// calls into the freed slot.
+TEST_P(BuiltInEditorLifetime, NoControlOutlivesTheSlot) {
+  const TLifetimeCase& c = std::get<0>(GetParam());
+  Open();
+  Slot().SetGUIStyle(Style());
+  c.act(*this);
+  if (c.closes) {
+    EXPECT_TRUE(LeftBehind().empty()) << "before the component is freed";
+  }
+  Host.reset();
+  const std::vector<vcl::TComponent*> left = LeftBehind();
+  EXPECT_TRUE(left.empty());
+  for (vcl::TComponent* control : left) UserMoves(control);
+  if (Stranger) {
+    EXPECT_EQ(Panel->FindComponent(Stranger->Name()), Stranger) << "someone else's stays";
+  }
+}
+
+const std::vector<TLifetimeCase>& BuiltInEditorLifetime::Cases() {
+  static const std::vector<TLifetimeCase> cases{
+      {"ShownOnASecondHostControl",
+       [](BuiltInEditorLifetime& t) {
+         t.Show(*t.Panel);
+         t.Show(*t.Other);
+         EXPECT_EQ(t.Slot().EditForm(), t.Other);
+       },
+       false},
+      {"ShownOnASecondHostControlThenClosed",
+       [](BuiltInEditorLifetime& t) {
+         t.Show(*t.Panel);
+         t.Show(*t.Other);
+         t.Slot().CloseEdit();
+         EXPECT_EQ(t.Closes, 1);
+       },
+       true},
+      {"TheSecondHostControlFreedFirst",
+       [](BuiltInEditorLifetime& t) {
+         t.Show(*t.Panel);
+         t.Show(*t.Other);
+         vcl::Free(std::exchange(t.Other, nullptr));
+         EXPECT_EQ(t.Slot().EditForm(), nullptr);
+       },
+       false},
+      {"FailingOnADuplicateName",
+       [](BuiltInEditorLifetime& t) {
+         t.PlaceStranger();
+         EXPECT_THROW(t.Show(*t.Panel), vcl::EComponentError);
+         EXPECT_FALSE(t.Slot().EditVisible());
+       },
+       true},
+      {"TheRecordNowDeclaringAnEditor",
+       [](BuiltInEditorLifetime& t) {
+         t.Show(*t.Panel);
+         t.Plugin.Record.flags |= 1; // effFlagsHasEditor
+         t.Slot().CloseEdit();
+         EXPECT_EQ(t.Closes, 1);
+         EXPECT_FALSE(t.Slot().EditVisible());
+       },
+       true},
+      {"TheRecordDetachedAndTheSlotSwitchedOff",
+       [](BuiltInEditorLifetime& t) {
+         t.Show(*t.Panel);
+         t.Slot().Effect = nullptr;
+         t.Slot().SetActive(false);
+         t.Slot().SetGUIStyle(t.Style() == TGUIStyle::gsOld ? TGUIStyle::gsList : TGUIStyle::gsOld);
+       },
+       true},
+      {"TheRecordDetachedAndTheSlotUnloaded",
+       [](BuiltInEditorLifetime& t) {
+         t.Show(*t.Panel);
+         t.Slot().Effect = nullptr;
+         t.Slot().UnLoad();
+       },
+       true},
+      {"AControlFreedBySomeoneElse",
+       [](BuiltInEditorLifetime& t) {
+         t.Show(*t.Panel);
+         vcl::Free(t.Panel->FindComponent(t.Style() == TGUIStyle::gsOld ? "LbL" : "ParamBar1"));
+         t.Slot().CloseEdit();
+       },
+       true},
+  };
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuiltInEditorLifetime,
+                         ::testing::Combine(::testing::ValuesIn(BuiltInEditorLifetime::Cases()),
+                                            ::testing::Values(TGUIStyle::gsOld, TGUIStyle::gsList)),
+                         [](const auto& testCase) {
+                           return std::string(std::get<0>(testCase.param).name) +
+                                  (std::get<1>(testCase.param) == TGUIStyle::gsOld ? "_Old"
+                                                                                   : "_List");
+                         });
 
 } // namespace

@@ -49,6 +49,22 @@ TEST(Fpu, ExtendedPrecisionWhateverTheCallerLoaded) {
   }
 }
 
+// A computation that raises leaves the caller's word loaded all the same.
+TEST(Fpu, TheCallersWordComesBackWhenTheComputationRaises) {
+  const std::uint16_t own = rtl::FpuControlWord();
+  rtl::LoadFpuControlWord(0x027F);
+  bool raised = false;
+  try {
+    rtl::InExtendedPrecision([](int) -> int { throw rtl::Exception("inside"); }, 0);
+  } catch (const rtl::Exception&) {
+    raised = true;
+  }
+  const std::uint16_t after = rtl::FpuControlWord();
+  rtl::LoadFpuControlWord(own);
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(after | 0x40, 0x027F | 0x40);
+}
+
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const struct {
     double value;

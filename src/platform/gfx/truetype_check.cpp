@@ -3,9 +3,11 @@
 #include "platform/gfx/errors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gfx {
@@ -15,6 +17,10 @@ namespace {
 constexpr int kMaxCompositeDepth = 16;
 // Far above any real glyph; the rasteriser allocates and walks this many vertices.
 constexpr std::uint64_t kMaxGlyphVertices = std::uint64_t{1} << 20;
+// The rasteriser keeps every coordinate in 16 bits, also those of a component that a composite
+// glyph has moved and scaled: a value outside is undefined.
+constexpr double kMinCoordinate = -32768.0;
+constexpr double kMaxCoordinate = 32767.0;
 
 [[noreturn]] void Refuse(const std::string& what) {
   throw EFontError("Invalid TrueType font: " + what);
@@ -32,6 +38,7 @@ public:
     if (end > data_.size()) Refuse(std::string(what_) + " beyond its data");
   }
   std::uint32_t U8(std::size_t at) const { return Read(at, 1); }
+  std::int32_t I8(std::size_t at) const { return static_cast<std::int8_t>(Read(at, 1)); }
   std::uint32_t U16(std::size_t at) const { return Read(at, 2); }
   std::int32_t I16(std::size_t at) const { return static_cast<std::int16_t>(Read(at, 2)); }
   std::uint32_t U32(std::size_t at) const { return Read(at, 4); }
@@ -155,11 +162,82 @@ void CheckCharacterMap(const TTables& tables) {
   }
 }
 
-// What one glyph's outline costs the rasteriser, and which glyphs it is built of.
+// Where a glyph's coordinates lie as the rasteriser computes them: its points, and 0, which it
+// keeps as the control point of every line and move.
+struct TBox {
+  bool empty = true;
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+
+  void Add(double x, double y) {
+    minX = empty ? x : std::min(minX, x);
+    maxX = empty ? x : std::max(maxX, x);
+    minY = empty ? y : std::min(minY, y);
+    maxY = empty ? y : std::max(maxY, y);
+    empty = false;
+  }
+  void Add(const TBox& other) {
+    if (other.empty) return;
+    Add(other.minX, other.minY);
+    Add(other.maxX, other.maxY);
+  }
+};
+
+// A component of a composite glyph, with the matrix (a b c d e f) that places it.
+struct TPlacement {
+  std::uint32_t glyph = 0;
+  double matrix[6] = {1, 0, 0, 1, 0, 0};
+};
+
+// Where the rasteriser puts a component's coordinates: each through the matrix and then scaled
+// once more by the length of the matrix's column, in single precision, the fraction cut off. The
+// box is widened by a unit for that rounding, so that it holds every value the rasteriser can
+// come to, also through further composites.
+TBox Placed(const TBox& box, const TPlacement& p) {
+  const auto [a, b, c, d, e, f] = p.matrix;
+  const double scaleX = std::sqrt(a * a + b * b), scaleY = std::sqrt(c * c + d * d);
+  TBox placed;
+  for (const double x : {box.minX, box.maxX})
+    for (const double y : {box.minY, box.maxY})
+      placed.Add(scaleX * (a * x + c * y + e), scaleY * (b * x + d * y + f));
+  placed.minX = std::floor(placed.minX) - 1;
+  placed.minY = std::floor(placed.minY) - 1;
+  placed.maxX = std::ceil(placed.maxX) + 1;
+  placed.maxY = std::ceil(placed.maxY) + 1;
+  if (placed.minX < kMinCoordinate || placed.minY < kMinCoordinate ||
+      placed.maxX > kMaxCoordinate || placed.maxY > kMaxCoordinate)
+    Refuse("a composite glyph placed beyond 16-bit coordinates");
+  return placed;
+}
+
+// What one glyph's outline costs the rasteriser, where its points lie, and which glyphs it is
+// built of.
 struct TGlyphShape {
   std::uint64_t vertices = 0;
-  std::vector<std::uint32_t> components;
+  TBox box;
+  std::vector<TPlacement> components;
 };
+
+// One axis of a glyph's points, read as the rasteriser reads them: each a delta from the one
+// before, a byte with its sign in the flags or 16 bits, the sum kept in 16 bits. Answers the
+// least and the greatest value, with 0 among them, and moves at past the values.
+std::pair<double, double> ReadAxis(const TBytes& glyph, const std::vector<std::uint8_t>& flags,
+                                   std::uint32_t shortBit, std::uint32_t sameBit, std::size_t& at) {
+  std::int32_t sum = 0;
+  std::int16_t least = 0, greatest = 0;
+  for (const std::uint8_t f : flags) {
+    if (f & shortBit) {
+      const auto delta = static_cast<std::int32_t>(glyph.U8(at++));
+      sum += (f & sameBit) ? delta : -delta;
+    } else if (!(f & sameBit)) {
+      sum += glyph.I16(at);
+      at += 2;
+    }
+    const auto kept = static_cast<std::int16_t>(sum);
+    least = std::min(least, kept);
+    greatest = std::max(greatest, kept);
+  }
+  return {least, greatest};
+}
 
 // Walks the points exactly as the rasteriser reads them.
 TGlyphShape SimpleGlyph(const TBytes& glyph, std::uint32_t contours) {
@@ -181,23 +259,41 @@ TGlyphShape SimpleGlyph(const TBytes& glyph, std::uint32_t contours) {
       --repeat;
     }
   }
-  for (const auto& [shortBit, sameBit] : {std::pair{2, 16}, std::pair{4, 32}})
-    for (const std::uint8_t f : flags) at += (f & shortBit) ? 1 : (f & sameBit) ? 0 : 2;
-  glyph.Need(at);
+  const auto [minX, maxX] = ReadAxis(glyph, flags, 2, 16, at);
+  const auto [minY, maxY] = ReadAxis(glyph, flags, 4, 32, at);
   // A last contour of one point off the curve makes the rasteriser read past its points.
   if (lastStart + 1 == points && !(flags[lastStart] & 1)) Refuse("a glyph ends off its curve");
-  return {std::uint64_t{points} + 2 * std::uint64_t{contours}, {}};
+  return {std::uint64_t{points} + 2 * std::uint64_t{contours}, {false, minX, maxX, minY, maxY}, {}};
+}
+
+double F2Dot14(const TBytes& glyph, std::size_t at) {
+  return glyph.I16(at) / 16384.0;
 }
 
 TGlyphShape CompositeGlyph(const TBytes& glyph) {
   TGlyphShape shape;
   for (std::size_t at = 10;;) {
     const std::uint32_t flags = glyph.U16(at);
-    shape.components.push_back(glyph.U16(at + 2));
+    TPlacement p;
+    p.glyph = glyph.U16(at + 2);
     if (!(flags & 2)) Refuse("a composite glyph placed by matching points");
-    at += 4 + ((flags & 1) ? 4 : 2);
-    at += (flags & 8) ? 2 : (flags & 0x40) ? 4 : (flags & 0x80) ? 8 : 0;
-    glyph.Need(at);
+    const bool wordOffsets = flags & 1;
+    p.matrix[4] = wordOffsets ? glyph.I16(at + 4) : glyph.I8(at + 4);
+    p.matrix[5] = wordOffsets ? glyph.I16(at + 6) : glyph.I8(at + 5);
+    at += wordOffsets ? 8 : 6;
+    if (flags & 8) {
+      p.matrix[0] = p.matrix[3] = F2Dot14(glyph, at);
+      at += 2;
+    } else if (flags & 0x40) {
+      p.matrix[0] = F2Dot14(glyph, at);
+      p.matrix[3] = F2Dot14(glyph, at + 2);
+      at += 4;
+    } else if (flags & 0x80) {
+      for (int i = 0; i < 4; ++i)
+        p.matrix[i] = F2Dot14(glyph, at + 2 * static_cast<std::size_t>(i));
+      at += 8;
+    }
+    shape.components.push_back(p);
     if (!(flags & 0x20)) return shape;
   }
 }
@@ -224,6 +320,7 @@ private:
     bool known = false;
     std::uint64_t vertices = 0;
     int nesting = 0;
+    TBox box;
   };
 
   std::size_t Location(std::uint32_t g) const {
@@ -248,11 +345,12 @@ private:
     TMeasure& measure = measured_[g];
     if (!measure.known) {
       const TGlyphShape shape = Shape(g);
-      TMeasure result{true, shape.vertices, 0};
-      for (const std::uint32_t component : shape.components) {
+      TMeasure result{true, shape.vertices, 0, shape.box};
+      for (const TPlacement& component : shape.components) {
         // The rasteriser draws nothing for a glyph the font does not have.
-        if (component >= count_) continue;
-        const TMeasure& part = Measure(component, depth + 1);
+        if (component.glyph >= count_) continue;
+        const TMeasure& part = Measure(component.glyph, depth + 1);
+        if (!part.box.empty) result.box.Add(Placed(part.box, component));
         result.vertices += part.vertices;
         result.nesting = std::max(result.nesting, part.nesting + 1);
         if (result.vertices > kMaxGlyphVertices) Refuse("a glyph too complex to draw");

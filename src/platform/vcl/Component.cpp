@@ -11,7 +11,10 @@ TComponent::TComponent(TComponent* owner) : owner_(owner) {
   if (owner_) owner_->Insert(this);
 }
 
+// Each turn takes one entry, and a component that is going takes no new one: the loops end
+// whatever the notified do, and nothing is left to name this component afterwards.
 TComponent::~TComponent() {
+  destroying_ = true;
   while (!freeNotifies_.empty()) {
     TComponent* other = freeNotifies_.back();
     RemoveFreeNotification(other);
@@ -48,7 +51,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
 }
 
 void TComponent::FreeNotification(TComponent* component) {
-  if (!component || component == this) return;
+  if (!component || component == this || destroying_ || component->destroying_) return;
   if (std::find(freeNotifies_.begin(), freeNotifies_.end(), component) != freeNotifies_.end())
     return;
   freeNotifies_.push_back(component);

@@ -44,7 +44,8 @@ public:
   TComponent* FindComponent(std::string_view name) const;
 
   // Either of the two components hears through Notification when the other one is destroyed,
-  // whoever owns them; RemoveFreeNotification ends that.
+  // whoever owns them; RemoveFreeNotification ends that. Nothing happens while either of them
+  // is being destroyed.
   void FreeNotification(TComponent* component);
   void RemoveFreeNotification(TComponent* component);
 
@@ -66,6 +67,7 @@ private:
   std::string name_;
   std::vector<TComponent*> components_;
   std::vector<TComponent*> freeNotifies_;
+  bool destroying_ = false;
 };
 
 } // namespace vcl

@@ -8,6 +8,22 @@
 #include <algorithm>
 
 namespace vcl {
+namespace {
+
+// Hears whether a component is freed while the program has handed control to others.
+class TFreeWatch : public TComponent {
+public:
+  explicit TFreeWatch(TComponent& watched) : TComponent(nullptr) { watched.FreeNotification(this); }
+  bool Freed() const { return freed_; }
+
+protected:
+  void Notification(TComponent*, TOperation) override { freed_ = true; }
+
+private:
+  bool freed_ = false;
+};
+
+} // namespace
 
 TMenuItem::~TMenuItem() {
   Clear();
@@ -55,8 +71,12 @@ const TClass& TPopupMenu::StaticClass() {
   return info;
 }
 
+// OnPopup, and the other windows' messages that the system runs while the menu shows, may free
+// the menu: then it does nothing more.
 void TPopupMenu::Popup(std::int32_t X, std::int32_t Y) {
+  TFreeWatch menu(*this);
   if (OnPopup) OnPopup(this);
+  if (menu.Freed()) return;
   std::vector<os::MenuEntry> entries;
   for (int i = 0; i < items_->Count(); ++i) {
     const TMenuItem& item = *items_->Items(i);
@@ -65,6 +85,7 @@ void TPopupMenu::Popup(std::int32_t X, std::int32_t Y) {
   const auto* owner = dynamic_cast<const TWinControl*>(Owner());
   const os::WindowHandle window = owner && owner->HandleAllocated() ? owner->Handle() : nullptr;
   const int chosen = os::TrackPopupMenuAt(window, {X, Y}, entries);
+  if (menu.Freed()) return;
   // The items may have changed while the menu showed; only one still there is clicked.
   if (chosen >= 0 && chosen < items_->Count()) items_->Items(chosen)->Click();
 }

@@ -129,6 +129,71 @@ TEST(FontCheck, CraftedFontsAreRefusedBeforeTheRasteriserReadsThem) {
   }
 }
 
+std::size_t GlyphData(const Bytes& font, std::uint32_t glyph) {
+  return Table(font, "glyf") + 2 * Get(font, Table(font, "loca") + 2 * glyph, 2);
+}
+
+// The glyphs after the first with an outline, other than skip, with room for a component.
+std::vector<std::uint32_t> RoomyGlyphs(const Bytes& font, std::uint32_t skip) {
+  std::vector<std::uint32_t> glyphs;
+  const std::size_t loca = Table(font, "loca");
+  for (std::uint32_t g = 1; glyphs.size() < 2; ++g)
+    if (g != skip && Get(font, loca + 2 * g + 2, 2) - Get(font, loca + 2 * g, 2) >= 10)
+      glyphs.push_back(g);
+  return glyphs;
+}
+
+// Turns glyph into a composite of one component, moved by 16-bit offsets and, when scale is
+// not 0, scaled by scale / 16384 on both axes.
+void MakeComposite(Bytes& font, std::uint32_t glyph, std::uint32_t component, std::int16_t dx,
+                   std::int16_t dy, std::int16_t scale = 0) {
+  const std::size_t at = GlyphData(font, glyph);
+  Put(font, at, 2, 0xFFFF);
+  Put(font, at + 10, 2, scale ? 0x000B : 0x0003); // offsets in words, placed by them
+  Put(font, at + 12, 2, component);
+  Put(font, at + 14, 2, static_cast<std::uint16_t>(dx));
+  Put(font, at + 16, 2, static_cast<std::uint16_t>(dy));
+  Put(font, at + 18, 2, static_cast<std::uint16_t>(scale));
+}
+
+// The rasteriser moves and scales a component's points in 16-bit coordinates: a placement that
+// takes one outside could not be kept. "A" has points from 0 to several hundred units.
+TEST(FontCheck, CompositesPlacedBeyond16BitCoordinatesAreRefused) {
+  const struct {
+    const char* what;
+    std::int16_t dx, dy, scale;
+    bool nested; // a second composite moves the first by the same again
+    bool refused;
+  } cases[] = {
+      {"moved a little", 100, -100, 0, false, false},
+      {"moved to the right edge", 32700, 0, 0, false, true},
+      // -x - 32500.
+      {"mirrored and moved to the left edge", -32500, 0, -0x4000, false, true},
+      // Twice the point plus the offset, scaled once more by the matrix's length: 32000 + 4x.
+      {"scaled by two with its offset", 16000, 0, 0x7FFF, false, true},
+      {"scaled by a half", 8000, 0, 0x2000, false, false},
+      {"moved half-way twice", 17000, 0, 0, true, true},
+      {"moved a quarter twice", 8000, 8000, 0, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes font = EmbeddedFont();
+    const auto a = static_cast<std::uint32_t>(gfx::TFontFace(font).GlyphIndex(U'A'));
+    const std::vector<std::uint32_t> glyphs = RoomyGlyphs(font, a);
+    MakeComposite(font, glyphs[0], a, c.dx, c.dy, c.scale);
+    if (c.nested) MakeComposite(font, glyphs[1], glyphs[0], c.dx, c.dy, c.scale);
+    try {
+      const gfx::TFontFace face(font);
+      EXPECT_FALSE(c.refused) << "read";
+      for (const std::uint32_t g : glyphs) face.RenderGlyph(static_cast<int>(g), 0.1f, 0);
+    } catch (const gfx::EFontError& e) {
+      EXPECT_TRUE(c.refused) << e.Message();
+      EXPECT_EQ(e.Message(), "Invalid TrueType font: a composite glyph placed beyond 16-bit "
+                             "coordinates");
+    }
+  }
+}
+
 // The rasteriser reads the outline and the metrics of whatever glyph the map names.
 TEST(FontCheck, CharactersMappedToGlyphsTheFontLacksGetTheMissingGlyph) {
   Bytes font = EmbeddedFont();

@@ -154,4 +154,42 @@ TEST(FreeNotification, ARemovedNotificationTellsNothing) {
   EXPECT_EQ(heard, std::vector<vcl::TComponent*>{watched}) << "an owned one tells as it goes";
 }
 
+// Registers once more inside its Notification: with the component it names, which is going.
+// It stops after a few turns, so that a class library that serves it again and again shows.
+class TRegisteringWatcher : public vcl::TComponent {
+public:
+  TRegisteringWatcher() : vcl::TComponent(nullptr) {}
+
+  vcl::TComponent* registerWith = nullptr; // nil: with the one that went
+  int heard = 0;
+
+protected:
+  void Notification(vcl::TComponent* component, vcl::TOperation) override {
+    if (++heard > 3) return;
+    (registerWith ? registerWith : component)->FreeNotification(this);
+  }
+};
+
+TEST(FreeNotification, AComponentThatIsGoingTakesNoRegistration) {
+  {
+    SCOPED_TRACE("the one that goes, again");
+    TRegisteringWatcher watcher;
+    auto* watched = vcl::Create<vcl::TComponent>(nullptr);
+    watched->FreeNotification(&watcher);
+    vcl::Free(watched);
+    EXPECT_EQ(watcher.heard, 1);
+  }
+  {
+    SCOPED_TRACE("its owner, which is freeing it");
+    auto* watcher = vcl::Create<TRegisteringWatcher>();
+    auto* owner = vcl::Create<vcl::TComponent>(nullptr);
+    auto* watched = vcl::Create<vcl::TComponent>(owner);
+    watcher->registerWith = owner;
+    watched->FreeNotification(watcher);
+    vcl::Free(owner);
+    EXPECT_EQ(watcher->heard, 1);
+    vcl::Free(watcher); // would walk to the freed owner
+  }
+}
+
 } // namespace

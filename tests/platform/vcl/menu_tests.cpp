@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "platform/os/headless/popup_menu.h"
+#endif
+
 #include <string>
 #include <vector>
 
@@ -72,5 +76,31 @@ TEST_F(MenuFixture, ItemFreedOnItsOwnLeavesTheMenu) {
   ASSERT_EQ(menu_->Items().Count(), 2);
   EXPECT_EQ(menu_->Items().Items(0)->Caption, "Program 1");
 }
+
+#ifndef _WIN32
+// The system runs other windows' messages while a menu shows, and one of them may free the menu's
+// form: the menu then neither shows nor clicks anything more, and touches nothing of its own.
+TEST_F(MenuFixture, AMenuFreedOnTheWayDoesNothingMore) {
+  for (const bool inOnPopup : {true, false}) {
+    SCOPED_TRACE(inOnPopup ? "in OnPopup" : "while it shows");
+    vcl::TOwnedPtr<vcl::TCustomForm> owner(vcl::Create<vcl::TCustomForm>(nullptr));
+    auto* menu = vcl::Create<vcl::TPopupMenu>(owner.get());
+    auto* item = vcl::Create<vcl::TMenuItem>(menu);
+    item->OnClick = [this](vcl::TObject*) { clicked_.push_back(0); };
+    menu->Items().Add(item);
+    int shown = 0;
+    if (inOnPopup) menu->OnPopup = [&owner](vcl::TObject*) { owner.reset(); };
+    os::headless::SetMenuChooser([&](const os::headless::ShownMenu&) {
+      ++shown;
+      owner.reset();
+      return 0;
+    });
+    menu->Popup(150, 90);
+    os::headless::SetMenuChooser(nullptr);
+    EXPECT_EQ(shown, inOnPopup ? 0 : 1);
+    EXPECT_TRUE(clicked_.empty());
+  }
+}
+#endif
 
 } // namespace
