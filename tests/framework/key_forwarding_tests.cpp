@@ -119,6 +119,13 @@ TEST_F(KeyForwarding, AFormWithoutAFocusedControlEndsTheRequest) {
   ExpectRefusedUntouched();
 }
 
+// The focused control goes while the editor stays open: the form forgets it, and the keys that
+// follow go nowhere.
+TEST_F(KeyForwarding, AFreedControlGetsNoKeys) {
+  vcl::Free(control_);
+  ExpectRefusedUntouched();
+}
+
 TEST_F(KeyForwarding, WithoutAnEditorTheEventsStillDecide) {
   module_.SetEditorForm(nullptr);
   int downs = 0;
