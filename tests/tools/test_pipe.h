@@ -32,7 +32,8 @@ private:
   void Read(std::size_t keep);
 
   std::string name_;
-  std::intptr_t server_ = -1; // the reading end on Windows, made before the host opens it
+  // The reading end on Windows, made before the host opens it; unused with a FIFO.
+  [[maybe_unused]] std::intptr_t server_ = -1;
   std::vector<std::uint8_t> received_;
   std::thread reader_;
 };
