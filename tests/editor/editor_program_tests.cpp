@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace gesture_points;
+using namespace face_points;
 
 class ProgramTest : public GestureTest {
 protected:
@@ -22,7 +22,7 @@ protected:
   void Type(char key) { Editor().Edit->OnKeyPress(Editor().Edit, key); }
   // Away from the pointer, which would pick the item under it in a real menu.
   void PopUp() {
-    PointerTo(kParked);
+    PointerTo(kParkedPointer);
     Editor().PopupPreset->Popup(0, 0);
   }
   // The menu as it pops up, dismissed.

@@ -1,10 +1,11 @@
 #include "WinampStandIn.h"
 
-#include "UserAtTheScreen.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -125,9 +126,9 @@ std::vector<std::complex<double>> TWinampStandIn::Responses(std::span<const doub
     }
     done = true;
   });
-  const bool finished = PumpUntil([&] { return done.load(); }, 120000);
+  EXPECT_TRUE(PumpUntil([&] { return done.load(); }, "ModifySamples to get through the tones",
+                        std::chrono::seconds(120)));
   output.join();
-  EXPECT_TRUE(finished) << "ModifySamples did not get through the tones";
   // y = A |H| sin(ωn + φ) correlates to A |H| e^(iφ) N / (2i).
   for (auto& sum : sums)
     sum *= std::complex<double>(0, 2) / (kToneAmplitude * kClipperGain * double(kWindowFrames));
