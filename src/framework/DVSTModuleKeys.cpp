@@ -42,8 +42,10 @@ std::int32_t TCustomVSTModule::EditKey(bool down, std::int32_t character, intptr
                     static_cast<std::uint8_t>(std::llrint(modifier))};
     const std::int32_t code = TranslateVstKeyCode(key);
     if (FEditorForm) {
-      if (!FEditorForm->ActiveControl) return -1;
-      PostKeyMessages(FEditorForm->ActiveControl->Handle(), down, key, code);
+      // The form forgets a control that is freed.
+      vcl::TWinControl* focused = FEditorForm->GetActiveControl();
+      if (!focused) return -1;
+      PostKeyMessages(focused->Handle(), down, key, code);
     }
     if (const TVSTKeyEvent& event = down ? OnEditorKeyDown : OnEditorKeyUp; event) event(this, key);
     if (!OnCheckKey) return -1;

@@ -3,6 +3,7 @@
 #include "GestureFixture.h"
 #include "MenuChoice.h"
 #include "editor/BrovaneGUIProgramName.h"
+#include "platform/os/mouse.h"
 #include "platform/vcl/Menus.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,17 @@ protected:
     Editor().BackgroundDblClick(Editor().Background);
   }
   void Type(char key) { Editor().Edit->OnKeyPress(Editor().Edit, key); }
+  // A left click as the system delivers it to the field's window, at a point of its client area.
+  void ClickInField(std::int32_t x) {
+    const os::WindowHandle field = Editor().Edit->Handle();
+    const std::intptr_t at = os::LParamFromPoint({x, 10});
+    os::SendWindowMessage(field, os::kWmLButtonDown, os::kMkLButton, at);
+    os::SendWindowMessage(field, os::kWmLButtonUp, 0, at);
+  }
+  // A key typed while the field has the focus.
+  void TypeIntoField(char key) {
+    os::SendWindowMessage(Editor().Edit->Handle(), os::kWmChar, static_cast<unsigned char>(key), 0);
+  }
   // Away from the pointer, which would pick the item under it in a real menu.
   void PopUp() {
     PointerTo(kParkedPointer);
@@ -110,6 +122,32 @@ TEST_F(ProgramTest, EnterRenamesTheProgramAndTheMenuShowsTheNewName) {
   const vcl::TMenuItem& item = PoppedItem(4);
   EXPECT_EQ(item.Caption, "My own sound");
   EXPECT_TRUE(item.Checked);
+}
+
+// The focus went elsewhere while the field was open; a click into the field gives it the keys
+// again and puts the caret at the gap nearest to the click. The field lays the name out from
+// its left edge in its own font at 12 points, 16 pixels to the em of 13 dots: "D", "e", "f"
+// and "a" take 6, 6, 5 and 6 dots with their gaps, so the gaps after "De", "Def" and "Defa"
+// lie at 14.8, 20.9 and 28.3 pixels, and "Default" ends at 48.
+TEST_F(ProgramTest, AClickInTheOpenFieldTakesTheKeysAndPutsTheCaretThere) {
+  Module().SetCurrentProgramName("Default");
+  DoubleClickAt(kLcd);
+  ASSERT_EQ(Editor().Edit->GetSelStart(), 7);
+  const struct {
+    std::int32_t x;
+    std::int32_t caret;
+  } clicks[] = {{22, 3}, {2, 0}, {120, 7}, {16, 2}};
+  for (const auto& click : clicks) {
+    Editor().Background->SetFocus();
+    ASSERT_FALSE(Editor().Edit->Focused());
+    ClickInField(click.x);
+    EXPECT_TRUE(Editor().Edit->Focused()) << click.x;
+    EXPECT_EQ(Editor().Edit->GetSelStart(), click.caret) << click.x;
+  }
+  ClickInField(22);
+  for (const char key : {'q', 'q', '\r'}) TypeIntoField(key);
+  EXPECT_EQ(Module().GetCurrentProgramName(), "Defqqault");
+  EXPECT_FALSE(Editor().Edit->GetVisible());
 }
 
 TEST_F(ProgramTest, EnterWithTheNameUnchangedStoresItAgain) {

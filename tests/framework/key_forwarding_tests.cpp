@@ -119,6 +119,15 @@ TEST_F(KeyForwarding, AFormWithoutAFocusedControlEndsTheRequest) {
   ExpectRefusedUntouched();
 }
 
+// The control with the focus goes while the editor stays open: the form forgets it, and the
+// keys that follow go nowhere.
+TEST_F(KeyForwarding, AFreedControlGetsNoKeys) {
+  module_.EditorForm()->ActiveControl = nullptr;
+  control_->SetFocus();
+  vcl::Free(control_);
+  ExpectRefusedUntouched();
+}
+
 TEST_F(KeyForwarding, WithoutAnEditorTheEventsStillDecide) {
   module_.SetEditorForm(nullptr);
   int downs = 0;

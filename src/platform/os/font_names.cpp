@@ -1,5 +1,7 @@
 #include "platform/os/font_names.h"
 
+#include "platform/os/font_tables.h"
+
 #include <array>
 #include <cctype>
 #include <cstdint>
@@ -9,55 +11,11 @@ namespace {
 
 constexpr std::uint16_t kFamilyId = 1, kStyleId = 2, kFullId = 4;
 
-// Reads big-endian fields inside a range of the file; every read is checked against it.
-class Reader {
-public:
-  explicit Reader(std::span<const std::byte> bytes) : bytes_(bytes) {}
-
-  bool Has(std::size_t at, std::size_t count) const {
-    return at <= bytes_.size() && count <= bytes_.size() - at;
-  }
-  std::uint32_t Read(std::size_t at, int count) const {
-    std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i)
-      value = value << 8 | std::to_integer<std::uint32_t>(bytes_[at + static_cast<std::size_t>(i)]);
-    return value;
-  }
-  std::span<const std::byte> Sub(std::size_t at, std::size_t count) const {
-    return bytes_.subspan(at, count);
-  }
-
-private:
-  std::span<const std::byte> bytes_;
-};
-
-std::uint32_t Tag(const char (&text)[5]) {
-  return static_cast<std::uint32_t>(text[0]) << 24 | static_cast<std::uint32_t>(text[1]) << 16 |
-         static_cast<std::uint32_t>(text[2]) << 8 | static_cast<std::uint32_t>(text[3]);
-}
-
-// The name table of the file's first font, or nothing.
-std::optional<std::span<const std::byte>> NameTable(const Reader& file) {
-  std::size_t font = 0;
-  if (file.Has(0, 16) && file.Read(0, 4) == Tag("ttcf")) font = file.Read(12, 4);
-  if (!file.Has(font, 12)) return std::nullopt;
-  const std::size_t tables = file.Read(font + 4, 2);
-  for (std::size_t i = 0; i < tables; ++i) {
-    const std::size_t record = font + 12 + i * 16;
-    if (!file.Has(record, 16)) return std::nullopt;
-    if (file.Read(record, 4) != Tag("name")) continue;
-    const std::size_t offset = file.Read(record + 8, 4), length = file.Read(record + 12, 4);
-    if (!file.Has(offset, length)) return std::nullopt;
-    return file.Sub(offset, length);
-  }
-  return std::nullopt;
-}
-
 char LatinOne(std::uint32_t codepoint) {
   return codepoint < 0x100 ? static_cast<char>(codepoint) : '?';
 }
 
-std::string Decode(const Reader& text, std::size_t length, bool utf16) {
+std::string Decode(const FontReader& text, std::size_t length, bool utf16) {
   std::string decoded;
   if (!utf16) {
     // Macintosh Roman agrees with Latin-1 on the ASCII characters that names use.
@@ -94,9 +52,9 @@ bool SameText(std::string_view a, std::string_view b) {
 } // namespace
 
 std::optional<FontNames> ReadFontNames(std::span<const std::byte> font) {
-  const auto table = NameTable(Reader(font));
+  const auto table = FindFontTable(font, FontTag("name"));
   if (!table) return std::nullopt;
-  const Reader names(*table);
+  const FontReader names(*table);
   if (!names.Has(0, 6)) return std::nullopt;
   const std::size_t count = names.Read(2, 2), storage = names.Read(4, 2);
   FontNames result;
@@ -113,7 +71,7 @@ std::optional<FontNames> ReadFontNames(std::span<const std::byte> font) {
     if (slot < 0 || preference <= best[slot] || !names.Has(at, length)) continue;
     best[slot] = preference;
     std::string& name = slot == 0 ? result.family : slot == 1 ? result.style : result.full;
-    name = Decode(Reader(names.Sub(at, length)), length, platform != 1);
+    name = Decode(FontReader(names.Sub(at, length)), length, platform != 1);
   }
   return result;
 }

@@ -12,6 +12,14 @@ namespace os {
 
 inline constexpr std::uint32_t kWmMove = 0x0003;
 inline constexpr std::uint32_t kWmSize = 0x0005;
+// A top-level window becomes active or inactive: the low word of wParam is kWaInactive or an
+// activation (by a click or otherwise), the high word is not 0 when the window is minimised.
+inline constexpr std::uint32_t kWmActivate = 0x0006;
+inline constexpr std::uint32_t kWaInactive = 0;
+inline constexpr std::uint32_t kWaActive = 1;
+// The window has gained or lost the keyboard focus.
+inline constexpr std::uint32_t kWmSetFocus = 0x0007;
+inline constexpr std::uint32_t kWmKillFocus = 0x0008;
 // wParam carries the device context to paint into (0 when there is none).
 inline constexpr std::uint32_t kWmPaint = 0x000F;
 inline constexpr std::uint32_t kWmClose = 0x0010;
@@ -73,6 +81,8 @@ void SetWindowCaption(WindowHandle window, const std::string& caption);
 void SetWindowParent(WindowHandle window, WindowHandle parent);
 // Asks for a paint message at the next pump step.
 void InvalidateWindow(WindowHandle window);
+// Gives the window the keyboard focus, activating its top-level window first when that is not
+// the active one.
 void FocusWindow(WindowHandle window);
 
 // Sends a message to the window's client and waits for its answer (0 when unhandled).

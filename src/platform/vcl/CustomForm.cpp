@@ -1,5 +1,6 @@
 #include "platform/vcl/CustomForm.h"
 
+#include "platform/os/keyboard.h"
 #include "platform/os/window_appearance.h"
 #include "platform/resources/resource.h"
 #include "platform/vcl/Application.h"
@@ -28,6 +29,15 @@ void RegisterStandardClasses() {
     return true;
   }();
   (void)registered;
+}
+
+// Whether the window lies inside top, shown with every window between them.
+bool ShownWithin(os::WindowHandle window, os::WindowHandle top) {
+  for (; window; window = os::WindowParent(window)) {
+    if (window == top) return true;
+    if (!os::IsWindowShown(window)) return false;
+  }
+  return false;
 }
 
 } // namespace
@@ -186,13 +196,53 @@ os::WindowBorder TCustomForm::Border() const {
   return os::WindowBorder::Sizeable;
 }
 
+void TCustomForm::SetActiveControl(TWinControl* control) {
+  if (control == activeControl_) return;
+  if (activeComponent_) RemoveFreeNotification(activeComponent_);
+  activeControl_ = control;
+  activeComponent_ = control;
+  if (activeComponent_) FreeNotification(activeComponent_);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TWinControl::Notification(component, operation);
+  if (operation != TOperation::opRemove || component != activeComponent_) return;
+  activeControl_ = nullptr;
+  activeComponent_ = nullptr;
+}
+
 bool TCustomForm::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                           std::intptr_t& result) {
   if (message == os::kWmClose) {
     Close();
     return true;
   }
+  if (FollowActivation(message, wParam)) return true;
   return TWinControl::WndProc(message, wParam, lParam, result);
+}
+
+bool TCustomForm::FollowActivation(std::uint32_t message, std::uintptr_t wParam) {
+  if (!IsTopLevel()) return false;
+  if (message == os::kWmActivate && (wParam & 0xFFFF) == os::kWaInactive) {
+    const os::WindowHandle focused = os::KeyboardFocusWindow();
+    if (ShownWithin(focused, Handle())) focusedWithin_ = focused;
+    return false;
+  }
+  // Minimised, the window keeps the focus for the time it is restored.
+  if (message == os::kWmActivate && (wParam >> 16) == 0) return RestoreFocus();
+  if (message == os::kWmSetFocus) RestoreFocus();
+  return false;
+}
+
+// The window that had the focus, else the active control; when neither is shown the system
+// focuses the form itself.
+bool TCustomForm::RestoreFocus() {
+  os::WindowHandle target = focusedWithin_;
+  if (!ShownWithin(target, Handle()) && activeControl_ && activeControl_->HandleAllocated())
+    target = activeControl_->Handle();
+  if (!ShownWithin(target, Handle()) || target == Handle()) return false;
+  os::FocusWindow(target);
+  return true;
 }
 
 void TCustomForm::VisibleChanged() {

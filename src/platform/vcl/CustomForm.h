@@ -14,7 +14,9 @@ enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = rtl::EnumSet<TBorderIcon>;
 
 // A window of its own: top-level (owned by the window that CreateParams names), or a child
-// when it is given a Parent or a ParentWindow. Created hidden; closing it hides it.
+// when it is given a Parent or a ParentWindow. Created hidden; closing it hides it. A top-level
+// form activated again gives the focus back to the window inside it that had it last, be it on
+// this form or on a form hosted in it.
 class TCustomForm : public TWinControl {
 public:
   explicit TCustomForm(TComponent* owner);
@@ -50,8 +52,13 @@ public:
   std::int32_t PixelsPerInch = 96;
   std::int32_t TextHeight = 13;
 
-  // Not owned: a control of the form, or nil.
-  TWinControl* ActiveControl = nullptr;
+  // Not owned: the control of the form that has or last had the focus, or nil; forgotten when
+  // the control is freed.
+  TWinControl* GetActiveControl() const { return activeControl_; }
+  void SetActiveControl(TWinControl* control);
+  TProperty<TCustomForm, TWinControl*, &TCustomForm::GetActiveControl,
+            &TCustomForm::SetActiveControl>
+      ActiveControl{*this};
   // With the old order OnCreate fires right after the form description is read, otherwise
   // once construction is complete; in this library both come at the same point.
   bool OldCreateOrder = false;
@@ -75,6 +82,7 @@ protected:
   void VisibleChanged() override;
   os::WindowHandle CreateWindowHandle(const os::WindowParams& params,
                                       os::WindowClient* client) override;
+  void Notification(TComponent* component, TOperation operation) override;
   // OnCreate, with its failure handed to the application.
   void DoCreate();
 
@@ -86,6 +94,10 @@ private:
   void ReadClientHeight(std::int32_t value);
   void PlaceOnFirstShow();
   void ShowIcon(os::WindowHandle window) const;
+  // On activation: remembers the focus when the window goes inactive, and gives it back when
+  // it becomes active or is focused itself; answers whether it gave the focus.
+  bool FollowActivation(std::uint32_t message, std::uintptr_t wParam);
+  bool RestoreFocus();
 
   std::string caption_;
   TFont font_;
@@ -95,6 +107,13 @@ private:
   std::string icon_;
   bool reading_ = false;
   os::WindowSize pendingClientSize_{-1, -1};
+  TWinControl* activeControl_ = nullptr;
+  // The active control as the component it registered with for free notification: compared
+  // while the control is being destroyed, when only that part of it is left.
+  TComponent* activeComponent_ = nullptr;
+  // The window inside this one that had the focus when this one went inactive; it may be gone
+  // since, and is looked for among this window's children before it is used.
+  os::WindowHandle focusedWithin_ = nullptr;
 };
 
 // A form whose descendants are built from their form descriptions at construction.

@@ -1,6 +1,7 @@
 #include "platform/vcl/FlatEdit.h"
 
 #include "platform/os/edit_control.h"
+#include "platform/os/mouse.h"
 #include "platform/vcl/PublishedProperties.h"
 
 #include <algorithm>
@@ -108,6 +109,13 @@ bool TFlatEdit::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intpt
     if (!transparent_ || !GetParent()) return false;
     GetParent()->PaintBackgroundOf(*this, wParam);
     return true;
+  // A left press and its release reach the system's field too, which takes the focus and puts
+  // the caret where the press was. Selecting by a drag or a double-click stays out: nothing
+  // shows a selection in a transparent field.
+  case os::kWmLButtonDown:
+  case os::kWmLButtonUp:
+    TWinControl::WndProc(message, wParam, lParam, result);
+    return false;
   default:
     return TWinControl::WndProc(message, wParam, lParam, result);
   }

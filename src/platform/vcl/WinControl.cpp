@@ -167,9 +167,13 @@ void TWinControl::SetParentWindow(os::WindowHandle window) {
 
 // A control that has no window yet, being nowhere on the screen, only becomes the active one.
 void TWinControl::SetFocus() {
+  BecomeActiveControl();
+  if (visible_ && handle_) os::FocusWindow(handle_);
+}
+
+void TWinControl::BecomeActiveControl() {
   TCustomForm* form = GetParentForm(*this);
   if (form && form != this) form->ActiveControl = this;
-  if (visible_ && handle_) os::FocusWindow(handle_);
 }
 
 bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
@@ -181,6 +185,10 @@ bool TWinControl::WndProc(std::uint32_t message, std::uintptr_t wParam, std::int
     return true;
   case os::kWmSize:
     AlignControls();
+    return false;
+  // However the control got the focus (a click into a system control), it is now the active one.
+  case os::kWmSetFocus:
+    BecomeActiveControl();
     return false;
   // A system control's notification goes back to the control it came from.
   case os::kWmCommand:

@@ -91,6 +91,7 @@ private:
   bool HandleWindowMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                            std::intptr_t& result) override;
   void CreateHandle();
+  void BecomeActiveControl();
   // The mouse messages, as events (ControlMouse.cpp).
   bool MouseMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam,
                     std::intptr_t& result);

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #else
 #include "platform/os/headless/system_controls.h"
+#include "platform/os/headless/window.h"
 #endif
 
 #if defined(_WIN32)
@@ -54,6 +55,10 @@ void UserScrolls(os::WindowHandle scrollBar, os::ScrollCode code, std::int32_t t
                reinterpret_cast<LPARAM>(bar));
 }
 
+void UserActivates(os::WindowHandle topLevel) {
+  SetForegroundWindow(Hwnd(topLevel));
+}
+
 #else
 
 void UserMovesTrackBar(os::WindowHandle trackBar, std::int32_t position) {
@@ -70,6 +75,10 @@ void UserTypesIntoComboBox(os::WindowHandle comboBox, const std::string& text) {
 
 void UserScrolls(os::WindowHandle scrollBar, os::ScrollCode code, std::int32_t thumb) {
   os::headless::ScrollScrollBar(scrollBar, code, thumb);
+}
+
+void UserActivates(os::WindowHandle topLevel) {
+  os::headless::ActivateWindow(topLevel);
 }
 
 #endif

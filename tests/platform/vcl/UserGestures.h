@@ -16,3 +16,5 @@ void UserPicksComboBoxItem(os::WindowHandle comboBox, std::int32_t index);
 void UserTypesIntoComboBox(os::WindowHandle comboBox, const std::string& text);
 // A scroll request as a scroll bar sends it; thumb is the position of the thumb requests.
 void UserScrolls(os::WindowHandle scrollBar, os::ScrollCode code, std::int32_t thumb = 0);
+// Brings a top-level window to the foreground, as a click on its caption does.
+void UserActivates(os::WindowHandle topLevel);

@@ -149,4 +149,34 @@ TEST_F(TestFormFixture, TimerWithoutIntervalNeverRuns) {
   EXPECT_EQ(timer.WindowHandle(), nullptr);
 }
 
+// The active control is named only while it lives, whoever owns it; a form freed first leaves
+// nothing behind in the control.
+TEST(ActiveControl, IsForgottenWhenTheControlIsFreed) {
+  vcl::TOwnedPtr<vcl::TCustomForm> form(vcl::Create<vcl::TCustomForm>(nullptr));
+  const auto active = [&form]() -> vcl::TWinControl* { return form->ActiveControl; };
+  auto* owned = vcl::Create<vcl::TPanel>(form.get());
+  owned->Parent = form.get();
+  vcl::TOwnedPtr<vcl::TPanel> apart(vcl::Create<vcl::TPanel>(nullptr));
+  apart->Parent = form.get();
+
+  owned->SetFocus();
+  vcl::Free(owned);
+  EXPECT_EQ(active(), nullptr);
+  apart->SetFocus();
+  apart.reset();
+  EXPECT_EQ(active(), nullptr);
+
+  // The control that was active before is no longer watched.
+  auto* first = vcl::Create<vcl::TPanel>(form.get());
+  first->Parent = form.get();
+  apart.reset(vcl::Create<vcl::TPanel>(nullptr));
+  apart->Parent = form.get();
+  first->SetFocus();
+  apart->SetFocus();
+  vcl::Free(first);
+  EXPECT_EQ(active(), apart.get());
+  form.reset();
+  apart.reset();
+}
+
 } // namespace

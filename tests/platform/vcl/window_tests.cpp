@@ -1,11 +1,15 @@
 #include "ChildWindows.h"
 #include "FormTestSupport.h"
+#include "UserGestures.h"
 
 #include "platform/os/window.h"
 #include "platform/rtl/exception.h"
 #include "platform/vcl/Controls.h"
+#include "platform/vcl/FlatEdit.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #ifndef _WIN32
 #include "platform/os/headless/window.h"
@@ -61,6 +65,43 @@ TEST_F(HostFixture, FormBecomesABorderlessChildOfThePanelAtItsCorner) {
   EXPECT_TRUE(state->child);
   EXPECT_GE(state->invalidations, 1);
 #endif
+}
+
+// The user leaves the host window and comes back, or closes it and has it shown again: the
+// focus returns to the field on the hosted form that had it, not to the host window itself.
+TEST_F(HostFixture, ActivatedAgainTheHostGivesTheFocusBackToTheControlInsideThatHadIt) {
+  vcl::TOwnedPtr<vcl::TCustomForm> editor(vcl::Create<vcl::TCustomForm>(nullptr));
+  editor->ClientWidth = 300;
+  editor->ClientHeight = 100;
+  auto* field = vcl::Create<vcl::TFlatEdit>(editor.get());
+  field->SetBounds(10, 10, 137, 21);
+  field->Parent = editor.get();
+  vcl::TOwnedPtr<vcl::TCustomForm> other(vcl::Create<vcl::TCustomForm>(nullptr));
+  other->SetBounds(500, 400, 200, 100);
+  host_->Show();
+  PlaceAsChild(*editor, panel_->Handle());
+  const struct {
+    const char* walk;
+    std::function<void()> leave;
+    std::function<void()> comeBack;
+  } walks[] = {
+      {"another window in between", [&] { UserActivates(other->Handle()); },
+       [&] { UserActivates(host_->Handle()); }},
+      {"closed and shown again",
+       [&] { os::SendWindowMessage(host_->Handle(), os::kWmClose, 0, 0); }, [&] { host_->Show(); }},
+  };
+  other->Show();
+  for (const auto& w : walks) {
+    UserActivates(host_->Handle());
+    field->SetFocus();
+    ASSERT_TRUE(field->Focused()) << w.walk;
+    w.leave();
+    ASSERT_FALSE(field->Focused()) << w.walk;
+    w.comeBack();
+    EXPECT_TRUE(field->Focused()) << w.walk;
+    vcl::TWinControl* active = editor->ActiveControl;
+    EXPECT_EQ(active, field) << w.walk;
+  }
 }
 
 TEST_F(HostFixture, ChildLosesItsWindowWhenTheHostGoesFirst) {

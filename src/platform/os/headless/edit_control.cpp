@@ -1,6 +1,8 @@
 #include "platform/os/edit_control.h"
 
 #include "platform/os/headless/edit_control.h"
+#include "platform/os/headless/font_metrics.h"
+#include "platform/os/mouse.h"
 
 #include <algorithm>
 #include <map>
@@ -8,7 +10,9 @@
 #include <mutex>
 
 // The headless edit field: a text and a caret per window, edited by the keys that tests send,
-// as a single-line field of the system edits them.
+// as a single-line field of the system edits them. A left press takes the focus and puts the
+// caret at the gap between characters nearest to it, the text laid out from the field's left
+// edge in its font; without that font among the registered ones the caret stays.
 namespace os {
 namespace {
 
@@ -27,6 +31,7 @@ public:
 
 private:
   bool Edit(std::uint32_t message, std::uintptr_t key);
+  void Press(std::int32_t x);
 
   WindowClient* client_;
 };
@@ -57,11 +62,27 @@ bool EditModel::HandleWindowMessage(std::uint32_t message, std::uintptr_t wParam
     return false;
   }
   if (client->HandleWindowMessage(message, wParam, lParam, result)) return true;
+  if (message == kWmLButtonDown) Press(PointFromLParam(lParam).x);
   if ((message == kWmKeyDown || message == kWmChar) && Edit(message, wParam)) {
     std::intptr_t ignored = 0;
     client->HandleWindowMessage(kWmEditChanged, 0, 0, ignored);
   }
   return false;
+}
+
+void EditModel::Press(std::int32_t x) {
+  FocusWindow(window);
+  std::lock_guard guard(Edits().mutex);
+  const auto widths = headless::CharacterWidths(state.fontFace, state.fontPoints, text);
+  if (!widths) return;
+  // Past the middle of a character the caret goes after it.
+  std::int32_t left = 0;
+  caret = 0;
+  for (const int width : *widths) {
+    if (2 * x < 2 * left + width) break;
+    left += width;
+    ++caret;
+  }
 }
 
 // Answers whether the text changed.

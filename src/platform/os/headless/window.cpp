@@ -35,8 +35,11 @@ std::intptr_t Deliver(WindowHandle window, std::uint32_t message, std::uintptr_t
     }
   }
   if (handled) return result;
-  // The system's default for a close request destroys the window.
+  // The system's default for a close request destroys the window; an activated window that is
+  // not minimised takes the focus.
   if (message == kWmClose) DestroyControlWindow(window);
+  if (message == kWmActivate && (wParam & 0xFFFF) != kWaInactive && (wParam >> 16) == 0)
+    FocusWindow(window);
   return 0;
 }
 
@@ -60,11 +63,6 @@ std::vector<WindowState> WindowStates() {
   return states;
 }
 
-WindowHandle FocusedWindow() {
-  std::lock_guard guard(Windows().mutex);
-  return Windows().focused;
-}
-
 void SetScreenSize(WindowSize size) {
   std::lock_guard guard(Windows().mutex);
   Windows().screen = size;
@@ -74,6 +72,7 @@ void ClearWindows() {
   std::lock_guard guard(Windows().mutex);
   Windows().windows.clear();
   Windows().focused = nullptr;
+  Windows().active = nullptr;
 }
 
 } // namespace headless
@@ -152,18 +151,29 @@ void DestroyControlWindow(WindowHandle window) {
       entry->client = nullptr;
     }
     if (Windows().focused == handle) Windows().focused = nullptr;
+    if (Windows().active == handle) Windows().active = nullptr;
   }
 }
 
-// A window that comes into view is painted, as on Windows.
+// A window that comes into view is painted, and a top-level one activated, as on Windows.
 void ShowControlWindow(WindowHandle window, bool visible) {
-  Update(window, [visible](headless::WindowEntry& entry) {
+  bool activate = false;
+  Update(window, [visible, &activate](headless::WindowEntry& entry) {
     if (visible && !entry.state.visible) entry.needsPaint = true;
+    activate = visible && !entry.state.visible && !entry.state.child;
     entry.state.visible = visible;
   });
+  if (activate) headless::Activate(window);
+  if (!visible) headless::HandOverFrom(window);
 }
 
-void BringWindowToFront(WindowHandle) {}
+void BringWindowToFront(WindowHandle window) {
+  bool activate = false;
+  Update(window, [&activate](headless::WindowEntry& entry) {
+    activate = entry.state.visible && !entry.state.child;
+  });
+  if (activate) headless::Activate(window);
+}
 
 void SetWindowBounds(WindowHandle window, const WindowRect& requested) {
   const WindowRect bounds = NoNegativeSize(requested);
@@ -189,11 +199,6 @@ void InvalidateWindow(WindowHandle window) {
     ++entry.state.invalidations;
     entry.needsPaint = true;
   });
-}
-
-void FocusWindow(WindowHandle window) {
-  std::lock_guard guard(Windows().mutex);
-  if (headless::LiveEntry(window)) Windows().focused = window;
 }
 
 std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,

@@ -30,6 +30,11 @@ struct WindowState {
 std::optional<WindowState> FindWindowState(WindowHandle window);
 std::vector<WindowState> WindowStates();
 WindowHandle FocusedWindow();
+WindowHandle ActiveWindow();
+// The user activates the top-level window that the window lies in (a click on it, the task
+// switcher), as Windows does it: the active window hears that it is active no longer, the new
+// one that it is, and unless it has put the focus into itself, the focus goes to it.
+void ActivateWindow(WindowHandle window);
 
 // Lets time pass for every running timer; a timer that falls due ticks once at the next pump
 // step, however often it fell due (the system merges timer messages).

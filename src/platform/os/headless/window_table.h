@@ -27,6 +27,7 @@ struct WindowTable {
   std::map<WindowHandle, WindowEntry> windows;
   std::uintptr_t nextHandle = 0x10000;
   WindowHandle focused = nullptr;
+  WindowHandle active = nullptr; // a top-level window
   WindowSize screen{1024, 768};
 };
 
@@ -36,5 +37,10 @@ WindowEntry* LiveEntry(WindowHandle window);
 // Calls the window's client outside the table's lock; an exception stops there.
 std::intptr_t Deliver(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                       std::intptr_t lParam);
+// Activates a live top-level window, or none (window_focus.cpp).
+void Activate(WindowHandle top);
+// Hidden, a window is active no longer, and its owner takes over when it is shown; a hidden
+// window that has the focus hands it to its parent.
+void HandOverFrom(WindowHandle window);
 
 } // namespace os::headless
