@@ -68,6 +68,8 @@ public:
   void EditChange(vcl::TObject* Sender);
   void EditKeyDown(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
   void EditKeyPress(vcl::TObject* Sender, char& Key);
+  void EditMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                   std::int32_t X, std::int32_t Y);
   // The about screen's paint and press handlers, installed while it shows.
   void AboutPaintBuffer(vcl::TObject* Sender);
   void AboutMouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
@@ -131,6 +133,7 @@ private:
   void UpdateDisplayedValues();
   void DrawKnobs(gfx::TBitmap32& buffer) const;
   void DrawLcdText(gfx::TBitmap32& buffer) const;
+  int RenameCaretX(std::size_t k) const;
   // The requests that came from other threads, carried out on the window thread.
   void TakeOverRequests();
 

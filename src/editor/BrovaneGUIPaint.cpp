@@ -88,23 +88,29 @@ void TFmBrovane::DrawKnobs(gfx::TBitmap32& buffer) const {
 void TFmBrovane::DrawLcdText(gfx::TBitmap32& buffer) const {
   const gfx::TFont32& font = Background->BufferFont();
   if (Edit->GetVisible()) {
-    const int x0 = 258 - Half(font, LcdText);
     // The caret may stand behind a text that changed since it was placed.
     const auto k =
         std::min(static_cast<std::size_t>(std::max(Edit->GetSelStart(), 0)), LcdText.size());
-    const std::string_view head = std::string_view(LcdText).substr(0, k);
-    const std::string_view tail = std::string_view(LcdText).substr(k);
-    // In extended precision, where 1.05 x 30 lies just below 31.5 and rounds down.
-    const int hw = rtl::InExtendedPrecision(
-        [](int width) { return static_cast<int>(std::lrint(1.05L * width)); },
-        font.TextWidth(head));
-    font.RenderText(buffer, x0, kLcdTextTop, head, kOpaque | kLcdInk);
-    buffer.VertLine(x0 + 2 + hw, kLcdTextTop, kLcdCaretBottom, kOpaque | kLcdInk);
-    font.RenderText(buffer, x0 + 4 + hw, kLcdTextTop, tail, kOpaque | kLcdInk);
+    const int caret = RenameCaretX(k);
+    font.RenderText(buffer, 258 - Half(font, LcdText), kLcdTextTop,
+                    std::string_view(LcdText).substr(0, k), kOpaque | kLcdInk);
+    buffer.VertLine(caret, kLcdTextTop, kLcdCaretBottom, kOpaque | kLcdInk);
+    font.RenderText(buffer, caret + 2, kLcdTextTop, std::string_view(LcdText).substr(k),
+                    kOpaque | kLcdInk);
     return;
   }
   const std::uint32_t alpha = LcdTextAlpha(AnimationCounter);
   font.RenderText(buffer, 262 - Half(font, LcdText), kLcdTextTop, LcdText, alpha << 24 | kLcdInk);
+}
+
+// Where the rename caret stands in the read-out with the first k characters before it.
+int TFmBrovane::RenameCaretX(std::size_t k) const {
+  const gfx::TFont32& font = Background->BufferFont();
+  const std::string_view head = std::string_view(LcdText).substr(0, std::min(k, LcdText.size()));
+  // In extended precision, where 1.05 x 30 lies just below 31.5 and rounds down.
+  const int hw = rtl::InExtendedPrecision(
+      [](int width) { return static_cast<int>(std::lrint(1.05L * width)); }, font.TextWidth(head));
+  return 258 - Half(font, LcdText) + 2 + hw;
 }
 
 std::int32_t TFmBrovane::KnobFrameIndex(std::uint32_t parameter) const {

@@ -7,6 +7,8 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Mouse.h"
 
+#include <cstdlib>
+
 namespace {
 constexpr char kEnter = 13;
 } // namespace
@@ -43,6 +45,19 @@ void TFmBrovane::BackgroundDblClick(vcl::TObject*) {
   // A field that already held the name reports no change: the read-out takes it here.
   EditChange(Edit);
   EffectModule->UpdateDisplay();
+}
+
+// The user sees the read-out's text, not the field's own: a click in the open field puts the
+// caret at the gap of the drawn name nearest to it (after the field has taken the focus).
+void TFmBrovane::EditMouseUp(vcl::TObject*, vcl::TMouseButton Button, vcl::TShiftState,
+                             std::int32_t X, std::int32_t) {
+  if (Button != vcl::TMouseButton::mbLeft) return;
+  const int x = Edit->GetLeft() + X;
+  std::size_t nearest = 0;
+  for (std::size_t k = 1; k <= LcdText.size(); ++k)
+    if (std::abs(RenameCaretX(k) - x) < std::abs(RenameCaretX(nearest) - x)) nearest = k;
+  Edit->SelStart = static_cast<std::int32_t>(nearest);
+  Background->Invalidate();
 }
 
 void TFmBrovane::EditChange(vcl::TObject*) {

@@ -125,10 +125,11 @@ TEST_F(ProgramTest, EnterRenamesTheProgramAndTheMenuShowsTheNewName) {
 }
 
 // The focus went elsewhere while the field was open; a click into the field gives it the keys
-// again and puts the caret at the gap nearest to the click. The field lays the name out from
-// its left edge in its own font at 12 points, 16 pixels to the em of 13 dots: "D", "e", "f"
-// and "a" take 6, 6, 5 and 6 dots with their gaps, so the gaps after "De", "Def" and "Defa"
-// lie at 14.8, 20.9 and 28.3 pixels, and "Default" ends at 48.
+// again and puts the caret at the gap of the drawn name nearest to the click. The read-out draws
+// "Default" (39 dots at 10 points: D, e, f, a, u, l, t take 6, 6, 5, 6, 6, 5, 5 with their gaps)
+// from 258 - 19 = 239, and the caret with k characters before it at 239 + 2 + Round(1.05 x their
+// width): 241, 247, 254, 259, 265, 271, 277 and 282, which is 43, 49, 56, 61, 67, 73, 79 and 84
+// in the field, whose left edge is at 198.
 TEST_F(ProgramTest, AClickInTheOpenFieldTakesTheKeysAndPutsTheCaretThere) {
   Module().SetCurrentProgramName("Default");
   DoubleClickAt(kLcd);
@@ -136,7 +137,7 @@ TEST_F(ProgramTest, AClickInTheOpenFieldTakesTheKeysAndPutsTheCaretThere) {
   const struct {
     std::int32_t x;
     std::int32_t caret;
-  } clicks[] = {{22, 3}, {2, 0}, {120, 7}, {16, 2}};
+  } clicks[] = {{61, 3}, {2, 0}, {120, 7}, {50, 1}, {59, 3}, {58, 2}};
   for (const auto& click : clicks) {
     Editor().Background->SetFocus();
     ASSERT_FALSE(Editor().Edit->Focused());
@@ -144,7 +145,7 @@ TEST_F(ProgramTest, AClickInTheOpenFieldTakesTheKeysAndPutsTheCaretThere) {
     EXPECT_TRUE(Editor().Edit->Focused()) << click.x;
     EXPECT_EQ(Editor().Edit->GetSelStart(), click.caret) << click.x;
   }
-  ClickInField(22);
+  ClickInField(61);
   for (const char key : {'q', 'q', '\r'}) TypeIntoField(key);
   EXPECT_EQ(Module().GetCurrentProgramName(), "Defqqault");
   EXPECT_FALSE(Editor().Edit->GetVisible());

@@ -119,11 +119,9 @@ TEST_F(KeyForwarding, AFormWithoutAFocusedControlEndsTheRequest) {
   ExpectRefusedUntouched();
 }
 
-// The control with the focus goes while the editor stays open: the form forgets it, and the
-// keys that follow go nowhere.
+// The focused control goes while the editor stays open: the form forgets it, and the keys that
+// follow go nowhere.
 TEST_F(KeyForwarding, AFreedControlGetsNoKeys) {
-  module_.EditorForm()->ActiveControl = nullptr;
-  control_->SetFocus();
   vcl::Free(control_);
   ExpectRefusedUntouched();
 }

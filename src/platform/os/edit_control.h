@@ -2,8 +2,9 @@
 
 // The system's single-line edit field as a child window. Its client sees every message first;
 // what the client leaves unhandled the field handles itself: keys (kWmKeyDown, kWmChar) edit
-// the text and move the caret. After the text has changed, by a key or by SetEditText, the
-// client receives kWmEditChanged.
+// the text and move the caret, and a left press (kWmLButtonDown) takes the focus and puts the
+// caret at the gap between characters nearest to it. After the text has changed, by a key or by
+// SetEditText, the client receives kWmEditChanged.
 //
 // A transparent field paints nothing itself: its paint messages (with their device context)
 // and its background erasing go to the client alone, and the system's caret stays hidden.

@@ -228,7 +228,7 @@ bool TCustomForm::FollowActivation(std::uint32_t message, std::uintptr_t wParam)
     if (ShownWithin(focused, Handle())) focusedWithin_ = focused;
     return false;
   }
-  // Minimised, the window keeps the focus for the time it is restored.
+  // Activated while minimised, the window takes the focus only once it is restored.
   if (message == os::kWmActivate && (wParam >> 16) == 0) return RestoreFocus();
   if (message == os::kWmSetFocus) RestoreFocus();
   return false;

@@ -94,9 +94,11 @@ private:
   void ReadClientHeight(std::int32_t value);
   void PlaceOnFirstShow();
   void ShowIcon(os::WindowHandle window) const;
-  // On activation: remembers the focus when the window goes inactive, and gives it back when
-  // it becomes active or is focused itself; answers whether it gave the focus.
+  // Remembers the focused window inside when the window goes inactive, and gives the focus
+  // back when it is activated or focused itself. Answers whether the system's default, which
+  // focuses the form, is to be skipped.
   bool FollowActivation(std::uint32_t message, std::uintptr_t wParam);
+  // Answers whether it gave the focus.
   bool RestoreFocus();
 
   std::string caption_;
