@@ -50,6 +50,7 @@ const vcl::TClass& TFmBrovane::StaticClass() {
                                     vcl::Method("EditChange", &T::EditChange),
                                     vcl::Method("EditKeyDown", &T::EditKeyDown),
                                     vcl::Method("EditKeyPress", &T::EditKeyPress),
+                                    vcl::Method("EditMouseDown", &T::EditMouseDown),
                                     vcl::Method("EditMouseUp", &T::EditMouseUp),
                                     vcl::Method("AboutPaintBuffer", &T::AboutPaintBuffer),
                                     vcl::Method("AboutMouseDown", &T::AboutMouseDown),

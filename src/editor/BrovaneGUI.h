@@ -24,6 +24,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -68,6 +69,8 @@ public:
   void EditChange(vcl::TObject* Sender);
   void EditKeyDown(vcl::TObject* Sender, std::uint16_t& Key, vcl::TShiftState Shift);
   void EditKeyPress(vcl::TObject* Sender, char& Key);
+  void EditMouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
+                     std::int32_t X, std::int32_t Y);
   void EditMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift,
                    std::int32_t X, std::int32_t Y);
   // The about screen's paint and press handlers, installed while it shows.
@@ -107,6 +110,8 @@ public:
   // The parameter values as drawn; they glide towards the real ones.
   std::array<float, 16> DisplayedValues{};
   bool SwallowNextMouseDown = false;
+  // The gap of the read-out's text that the last left press in the open field chose.
+  std::optional<std::size_t> FieldPressGap;
   // Not owned.
   TBrovaneDataModule* EffectModule = nullptr;
 
@@ -133,7 +138,16 @@ private:
   void UpdateDisplayedValues();
   void DrawKnobs(gfx::TBitmap32& buffer) const;
   void DrawLcdText(gfx::TBitmap32& buffer) const;
-  int RenameCaretX(std::size_t k) const;
+  // The read-out's text as drawn while renaming: the characters before the caret from Left,
+  // the caret at CaretX, the rest two pixels after it.
+  struct TRenameLayout {
+    int Left;
+    std::size_t Caret;
+    int CaretX;
+  };
+  TRenameLayout RenameLayout() const;
+  // Where the gap before character j lies in the read-out as drawn now.
+  int RenameGapX(std::size_t j) const;
   // The requests that came from other threads, carried out on the window thread.
   void TakeOverRequests();
 

@@ -88,29 +88,37 @@ void TFmBrovane::DrawKnobs(gfx::TBitmap32& buffer) const {
 void TFmBrovane::DrawLcdText(gfx::TBitmap32& buffer) const {
   const gfx::TFont32& font = Background->BufferFont();
   if (Edit->GetVisible()) {
-    // The caret may stand behind a text that changed since it was placed.
-    const auto k =
-        std::min(static_cast<std::size_t>(std::max(Edit->GetSelStart(), 0)), LcdText.size());
-    const int caret = RenameCaretX(k);
-    font.RenderText(buffer, 258 - Half(font, LcdText), kLcdTextTop,
-                    std::string_view(LcdText).substr(0, k), kOpaque | kLcdInk);
-    buffer.VertLine(caret, kLcdTextTop, kLcdCaretBottom, kOpaque | kLcdInk);
-    font.RenderText(buffer, caret + 2, kLcdTextTop, std::string_view(LcdText).substr(k),
-                    kOpaque | kLcdInk);
+    const TRenameLayout at = RenameLayout();
+    const std::string_view text = LcdText;
+    font.RenderText(buffer, at.Left, kLcdTextTop, text.substr(0, at.Caret), kOpaque | kLcdInk);
+    buffer.VertLine(at.CaretX, kLcdTextTop, kLcdCaretBottom, kOpaque | kLcdInk);
+    font.RenderText(buffer, at.CaretX + 2, kLcdTextTop, text.substr(at.Caret), kOpaque | kLcdInk);
     return;
   }
   const std::uint32_t alpha = LcdTextAlpha(AnimationCounter);
   font.RenderText(buffer, 262 - Half(font, LcdText), kLcdTextTop, LcdText, alpha << 24 | kLcdInk);
 }
 
-// Where the rename caret stands in the read-out with the first k characters before it.
-int TFmBrovane::RenameCaretX(std::size_t k) const {
+TFmBrovane::TRenameLayout TFmBrovane::RenameLayout() const {
   const gfx::TFont32& font = Background->BufferFont();
-  const std::string_view head = std::string_view(LcdText).substr(0, std::min(k, LcdText.size()));
+  // The caret may stand behind a text that changed since it was placed.
+  const auto k =
+      std::min(static_cast<std::size_t>(std::max(Edit->GetSelStart(), 0)), LcdText.size());
   // In extended precision, where 1.05 x 30 lies just below 31.5 and rounds down.
   const int hw = rtl::InExtendedPrecision(
-      [](int width) { return static_cast<int>(std::lrint(1.05L * width)); }, font.TextWidth(head));
-  return 258 - Half(font, LcdText) + 2 + hw;
+      [](int width) { return static_cast<int>(std::lrint(1.05L * width)); },
+      font.TextWidth(std::string_view(LcdText).substr(0, k)));
+  const int left = 258 - Half(font, LcdText);
+  return {left, k, left + 2 + hw};
+}
+
+int TFmBrovane::RenameGapX(std::size_t j) const {
+  const TRenameLayout at = RenameLayout();
+  const gfx::TFont32& font = Background->BufferFont();
+  const std::string_view text = LcdText;
+  if (j < at.Caret) return at.Left + font.TextWidth(text.substr(0, j));
+  if (j == at.Caret) return at.CaretX;
+  return at.CaretX + 2 + font.TextWidth(text.substr(at.Caret, j - at.Caret));
 }
 
 std::int32_t TFmBrovane::KnobFrameIndex(std::uint32_t parameter) const {

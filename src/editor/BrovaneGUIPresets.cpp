@@ -47,16 +47,25 @@ void TFmBrovane::BackgroundDblClick(vcl::TObject*) {
   EffectModule->UpdateDisplay();
 }
 
-// The user sees the read-out's text, not the field's own: a click in the open field puts the
-// caret at the gap of the drawn name nearest to it (after the field has taken the focus).
-void TFmBrovane::EditMouseUp(vcl::TObject*, vcl::TMouseButton Button, vcl::TShiftState,
-                             std::int32_t X, std::int32_t) {
+// The user sees the read-out's text, not the field's own: a left press in the open field picks
+// the gap of the text as drawn at that moment nearest to it, and the caret goes there on the
+// release, after the field has taken the focus and placed its own caret. The release may be
+// told twice (the field's own capture of the mouse ends the press early), so the gap is kept
+// until the next press.
+void TFmBrovane::EditMouseDown(vcl::TObject*, vcl::TMouseButton Button, vcl::TShiftState,
+                               std::int32_t X, std::int32_t) {
   if (Button != vcl::TMouseButton::mbLeft) return;
   const int x = Edit->GetLeft() + X;
   std::size_t nearest = 0;
-  for (std::size_t k = 1; k <= LcdText.size(); ++k)
-    if (std::abs(RenameCaretX(k) - x) < std::abs(RenameCaretX(nearest) - x)) nearest = k;
-  Edit->SelStart = static_cast<std::int32_t>(nearest);
+  for (std::size_t j = 1; j <= LcdText.size(); ++j)
+    if (std::abs(RenameGapX(j) - x) < std::abs(RenameGapX(nearest) - x)) nearest = j;
+  FieldPressGap = nearest;
+}
+
+void TFmBrovane::EditMouseUp(vcl::TObject*, vcl::TMouseButton Button, vcl::TShiftState,
+                             std::int32_t, std::int32_t) {
+  if (Button != vcl::TMouseButton::mbLeft || !FieldPressGap) return;
+  Edit->SelStart = static_cast<std::int32_t>(*FieldPressGap);
   Background->Invalidate();
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace gesture_points;
+using namespace face_points;
 
 // Opaque credits whose every pixel tells its row.
 gfx::TBitmap32 Credits() {

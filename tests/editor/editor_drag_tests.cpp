@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace gesture_points;
+using namespace face_points;
 using enum vcl::TShiftStateElement;
 
 class DragTest : public GestureTest {

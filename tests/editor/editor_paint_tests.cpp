@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <string>
@@ -280,15 +279,23 @@ TEST_F(EditorPaintTest, RenameModeDrawsHeadCaretAndTailAtTheirPlaces) {
   EXPECT_TRUE(SameInRect(
       PaintText(name, 11),
       ExpectedReadOut(font, {CaretAt(x0 + 2), {262 - font.TextWidth(name) / 2, name}}), kLcdRect));
-  for (const std::size_t caret : {std::size_t{6}, std::size_t{7}, name.size()}) {
-    const std::string head = name.substr(0, caret), tail = name.substr(caret);
-    // Rounded as the product stands in extended precision.
-    const auto hw = static_cast<int>(std::lrint(1.05L * font.TextWidth(head)));
-    Editor().Edit->SelStart = static_cast<std::int32_t>(caret);
+  // The head's width in the read-out's font, and the caret's distance hw from the text's left
+  // end, 1.05 times that width rounded: "Drums:" is 32 pixels wide (33.6), "Drums: " 36 (37.8)
+  // and the whole name 102 (107.1).
+  const struct {
+    std::size_t caret;
+    int headWidth;
+    int hw;
+  } cases[] = {{6, 32, 34}, {7, 36, 38}, {19, 102, 107}};
+  for (const auto& c : cases) {
+    const std::string head = name.substr(0, c.caret), tail = name.substr(c.caret);
+    ASSERT_EQ(font.TextWidth(head), c.headWidth) << "\"" << head << "\"";
+    Editor().Edit->SelStart = static_cast<std::int32_t>(c.caret);
     EXPECT_TRUE(SameInRect(
         PaintText(name, 11),
-        ExpectedReadOut(font, {{x0, head}, CaretAt(x0 + 2 + hw), {x0 + 4 + hw, tail}}), kLcdRect))
-        << "caret at " << caret;
+        ExpectedReadOut(font, {{x0, head}, CaretAt(x0 + 2 + c.hw), {x0 + 4 + c.hw, tail}}),
+        kLcdRect))
+        << "caret at " << c.caret;
   }
 }
 

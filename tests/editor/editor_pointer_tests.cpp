@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace gesture_points;
+using namespace face_points;
 
 class PointerTest : public GestureTest {
 protected:

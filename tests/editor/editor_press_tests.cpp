@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace gesture_points;
+using namespace face_points;
 using enum vcl::TShiftStateElement;
 using vcl::TMouseButton;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace gesture_points;
+using namespace face_points;
 
 class ProgramTest : public GestureTest {
 protected:
@@ -34,7 +34,7 @@ protected:
   }
   // Away from the pointer, which would pick the item under it in a real menu.
   void PopUp() {
-    PointerTo(kParked);
+    PointerTo(kParkedPointer);
     Editor().PopupPreset->Popup(0, 0);
   }
   // The menu as it pops up, dismissed.
@@ -125,11 +125,14 @@ TEST_F(ProgramTest, EnterRenamesTheProgramAndTheMenuShowsTheNewName) {
 }
 
 // The focus went elsewhere while the field was open; a click into the field gives it the keys
-// again and puts the caret at the gap of the drawn name nearest to the click. The read-out draws
-// "Default" (39 dots at 10 points: D, e, f, a, u, l, t take 6, 6, 5, 6, 6, 5, 5 with their gaps)
-// from 258 - 19 = 239, and the caret with k characters before it at 239 + 2 + Round(1.05 x their
-// width): 241, 247, 254, 259, 265, 271, 277 and 282, which is 43, 49, 56, 61, 67, 73, 79 and 84
-// in the field, whose left edge is at 198.
+// again and puts the caret at the gap of the name, as the read-out draws it then, nearest to the
+// click. "Default" is 39 dots wide at 10 points (D, e, f, a, u, l, t take 6, 6, 5, 6, 6, 5, 5
+// with their gaps) and starts at 258 - 19 = 239; with k characters before the caret, those are
+// drawn from 239, the caret at 241 + Round(1.05 x their width) and the rest two pixels after it.
+// The field's left edge is at 198, so in the field the gaps lie at
+//   caret at 7: 41 47 53 58 64 70 75 | 84      caret at 1: 41 | 49 57 62 68 74 79 84
+//   caret at 3: 41 47 53 | 61 69 75 80 85      caret at 2: 41 47 | 56 63 69 75 80 85
+//   caret at 0: | 43 51 57 62 68 74 79 84
 TEST_F(ProgramTest, AClickInTheOpenFieldTakesTheKeysAndPutsTheCaretThere) {
   Module().SetCurrentProgramName("Default");
   DoubleClickAt(kLcd);
@@ -137,7 +140,7 @@ TEST_F(ProgramTest, AClickInTheOpenFieldTakesTheKeysAndPutsTheCaretThere) {
   const struct {
     std::int32_t x;
     std::int32_t caret;
-  } clicks[] = {{61, 3}, {2, 0}, {120, 7}, {50, 1}, {59, 3}, {58, 2}};
+  } clicks[] = {{58, 3}, {2, 0}, {120, 7}, {47, 1}, {59, 2}, {63, 3}};
   for (const auto& click : clicks) {
     Editor().Background->SetFocus();
     ASSERT_FALSE(Editor().Edit->Focused());

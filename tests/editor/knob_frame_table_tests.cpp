@@ -2,20 +2,18 @@
 // table that the native build draws (knob_frames.txt), under the x87 control words that hosts
 // leave on their window thread; and the whole painted face the same under each of them.
 //
-// After a change to the frames, the native build rewrites the table: build its target
-// regenerate_knob_frames.
+// After a change to the frames, the native build rewrites the table with knob-frames: build its
+// target regenerate_knob_frames.
 
 #include "EditorFixture.h"
-#include "editor/BrovaneGUIKnobs.h"
+#include "knob_frame_table.h"
+
 #include "platform/rtl/fpu.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,10 +24,8 @@ namespace {
 // the word our host component loads for its plug-ins, and what a Direct3D device leaves
 // (24 bits).
 constexpr std::uint16_t kHostControlWords[] = {0x027F, 0x037F, 0x133F, 0x007F};
-constexpr int kGlideTicks = 11;
 
-// One painted state: the program, the counter at paint time, the frames in knob order and a
-// digest of the whole buffer.
+// One painted state: its line of the table and a digest of the whole buffer.
 struct TPaintedState {
   std::string frames;
   std::uint64_t digest;
@@ -47,27 +43,16 @@ std::uint64_t Digest(const gfx::TBitmap32& buffer) {
 
 class KnobFrameTable : public EditorTest {
 protected:
-  // A fresh effect, its factory bank read, and its editor: from the editor's first values
-  // (all 0) into program 0, then from each program into the next, the paints at counters 10
-  // down to 0 that the timer's ticks cause.
+  // A fresh effect, its factory bank read, and its editor, through every program.
   std::vector<TPaintedState> PaintEveryProgram() {
     effect_.reset();
     effect_ = std::make_unique<brovane_testing::TBrovaneEffect>();
     effect_->Open();
-    TFmBrovane& editor = OpenEditor();
     std::vector<TPaintedState> states;
-    for (std::int32_t program = 0; program < Module().numPrograms(); ++program) {
-      Module().SetCurrentProgram(program);
-      for (std::int32_t n = kGlideTicks - 1; n >= 0; --n) {
-        editor.AnimationCounter = n;
-        const std::uint64_t digest = Digest(Paint(editor));
-        std::ostringstream line;
-        line << program << ' ' << n << ':';
-        for (const TKnob& knob : kKnobTable)
-          line << ' ' << editor.KnobFrameIndex(static_cast<std::uint32_t>(knob.Parameter));
-        states.push_back({line.str(), digest});
-      }
-    }
+    table_ = DrawKnobFrameTable(Module(), OpenEditor(),
+                                [&](const std::string& line, const gfx::TBitmap32& buffer) {
+                                  states.push_back({line, Digest(buffer)});
+                                });
     return states;
   }
 
@@ -78,30 +63,16 @@ protected:
     rtl::LoadFpuControlWord(word);
     return PaintEveryProgram();
   }
-};
 
-std::string FramesText(const std::vector<TPaintedState>& states) {
-  std::string text = "# program counter: the frames of knobs 0 to 14\n";
-  for (const TPaintedState& s : states) text += s.frames + '\n';
-  return text;
-}
+  // The table of the last run through the programs.
+  std::string table_;
+};
 
 std::string ReadFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-// Beside the target first, renamed over it when whole.
-void WriteTable(const std::string& path, const std::string& text) {
-  const std::string partial = path + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    ASSERT_TRUE(out.good()) << partial;
-  }
-  ASSERT_EQ(std::rename(partial.c_str(), path.c_str()), 0) << path;
 }
 
 // The first line where the frames differ from the table's, or "".
@@ -118,9 +89,8 @@ std::string FirstDifference(const std::string& table, const std::string& drawn) 
 }
 
 TEST_F(KnobFrameTable, TheTableIsWhatThisBuildDraws) {
-  const std::string drawn = FramesText(PaintEveryProgram());
-  if (const char* out = std::getenv("BROVANE_WRITE_KNOB_FRAMES")) WriteTable(out, drawn);
-  EXPECT_EQ(FirstDifference(ReadFile(KNOB_FRAME_TABLE), drawn), "")
+  PaintEveryProgram();
+  EXPECT_EQ(FirstDifference(ReadFile(KNOB_FRAME_TABLE), table_), "")
       << "after a change to the frames, rewrite " << KNOB_FRAME_TABLE
       << " with the native build's target regenerate_knob_frames";
 }
@@ -130,7 +100,7 @@ TEST_F(KnobFrameTable, EveryHostControlWordDrawsTheTablesFramesAndTheSameFace) {
   const std::vector<TPaintedState> own = PaintEveryProgram();
   for (const std::uint16_t word : kHostControlWords) {
     const std::vector<TPaintedState> states = PaintEveryProgramUnder(word);
-    EXPECT_EQ(FirstDifference(table, FramesText(states)), "") << std::hex << "word 0x" << word;
+    EXPECT_EQ(FirstDifference(table, table_), "") << std::hex << "word 0x" << word;
     ASSERT_EQ(states.size(), own.size());
     for (std::size_t i = 0; i < states.size(); ++i)
       EXPECT_EQ(states[i].digest, own[i].digest)

@@ -1,3 +1,5 @@
+#include "read_out_characters.h"
+
 #include "platform/gfx/font_face.h"
 #include "platform/gfx/text_renderer.h"
 #include "platform/os/font_names.h"
@@ -7,9 +9,13 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <limits>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -18,12 +24,6 @@ namespace {
 constexpr int kReadOutWidth = 140;
 constexpr int kTextRoom = 21 - 4;
 constexpr int kReadOutPixels = gfx::FontPixelsFromPoints(10);
-
-// Every character that the read-outs show: the letters of the programs' names and of the
-// hover texts, the digits and signs of the number texts (E among the letters), and the signs
-// in names and labels.
-constexpr std::string_view kReadOutCharacters =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789.,-+':/";
 
 std::span<const std::byte> Font() {
   const auto font = res::FindResourceData("BROVFONT", "TTFFONT");
@@ -73,22 +73,62 @@ private:
   gfx::TBitmap32 pixels_;
 };
 
-// The whole dots by which two texts differ: pixels that one inks fully, to within an eighth,
-// and the other leaves dark, to within an eighth. Grey pixels of a blurred stroke do not count.
-int WholeDotsApart(std::string_view a, std::string_view b) {
-  const TReadOutInk inkA(a), inkB(b);
-  int apart = 0;
-  for (int y = 0; y < inkA.Height(); ++y) {
-    for (int x = 0; x < inkA.Width(); ++x) {
-      // Values, not std::minmax's references to the temporaries.
-      const int one = inkA.Coverage(x, y);
-      const int other = inkB.Coverage(x, y);
-      const int dark = std::min(one, other);
-      const int lit = std::max(one, other);
-      apart += dark <= 32 && lit >= 224 ? 1 : 0;
-    }
+// A text's whole dots, column by column across its ink box and row by row over the text's
+// height: lit where the ink covers a pixel to within an eighth, dark where it leaves it dark to
+// within an eighth, and neither on the grey pixels of a blurred stroke.
+enum class TDot { dark, lit, grey };
+using TDotColumns = std::vector<std::vector<TDot>>;
+
+TDot DotAt(const TReadOutInk& ink, int x, int y) {
+  const int coverage = ink.Coverage(x, y);
+  return coverage >= 224 ? TDot::lit : coverage <= 32 ? TDot::dark : TDot::grey;
+}
+
+// A column that repeats the one on its left only draws the glyph wider: dropped, so that the
+// glyphs' shapes are compared, not their widths (which ZeroIsNarrowerThanO looks at).
+TDotColumns ShapeOf(std::string_view text) {
+  const TReadOutInk ink(text);
+  const auto columns = ink.InkBox().columns;
+  TDotColumns shape;
+  for (int x = columns[0]; x <= columns[1]; ++x) {
+    std::vector<TDot> column;
+    for (int y = 0; y < ink.Height(); ++y) column.push_back(DotAt(ink, x, y));
+    if (shape.empty() || column != shape.back()) shape.push_back(std::move(column));
   }
+  return shape;
+}
+
+// Dots that one shape lights and the other leaves dark, with b's first column at a's column
+// `offset`; outside its ink box a shape is dark.
+int DotsApartAt(const TDotColumns& a, const TDotColumns& b, int offset) {
+  const auto dot = [](const TDotColumns& shape, int x, int y) {
+    return x >= 0 && x < static_cast<int>(shape.size())
+               ? shape[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)]
+               : TDot::dark;
+  };
+  const int first = std::min(0, offset);
+  const int last = std::max(static_cast<int>(a.size()), offset + static_cast<int>(b.size()));
+  int apart = 0;
+  for (int x = first; x < last; ++x)
+    for (int y = 0; y < TReadOutInk::Renderer().TextHeight(); ++y) {
+      const TDot one = dot(a, x, y), other = dot(b, x - offset, y);
+      apart +=
+          (one == TDot::lit && other == TDot::dark) || (one == TDot::dark && other == TDot::lit);
+    }
   return apart;
+}
+
+// The whole dots by which two texts' shapes differ, their ink boxes aligned on the left, on
+// the right or anywhere a pixel away from either: the least of those counts, so that a glyph
+// placed a pixel further in its cell does not count as different.
+int WholeDotsApart(std::string_view a, std::string_view b) {
+  const TDotColumns shapeA = ShapeOf(a), shapeB = ShapeOf(b);
+  const int rightAligned = static_cast<int>(shapeA.size()) - static_cast<int>(shapeB.size());
+  int least = std::numeric_limits<int>::max();
+  for (const int aligned : {0, rightAligned})
+    for (const int shift : {-1, 0, 1})
+      least = std::min(least, DotsApartAt(shapeA, shapeB, aligned + shift));
+  return least;
 }
 
 TEST(LcdFont, NamesItselfAsTheEditorSelectsIt) {
@@ -126,7 +166,8 @@ TEST(LcdFont, TheLongestProgramNamesFitTheReadOut) {
 }
 
 // Characters alike in outline are told apart as a 5 by 7 dot-matrix display tells them apart,
-// by at least three whole dots: B's straight left side (its corners and its waist) against the
+// by at least three whole dots of their shapes, however wide and wherever in their cells they
+// stand: B's straight left side (its corners and its waist) against the
 // round corners and pinched waist of 8, the flat top and square corner of 5 against the round
 // S, the slash of 0 against O, the flag and foot of 1 against the serifs of I.
 TEST(LcdFont, CharactersDrawnAlikeElsewhereDifferByThreeDotsAtTheReadOutsSize) {
@@ -143,10 +184,13 @@ TEST(LcdFont, CharactersDrawnAlikeElsewhereDifferByThreeDotsAtTheReadOutsSize) {
   }
 }
 
+// The characters that the editor's read-out can show, as lcd-characters draws them.
 TEST(LcdFont, EveryCharacterOfTheReadOutsDiffersFromEveryOtherByAWholeDot) {
-  for (std::size_t i = 0; i < kReadOutCharacters.size(); ++i) {
-    for (std::size_t j = i + 1; j < kReadOutCharacters.size(); ++j) {
-      const std::string a(1, kReadOutCharacters[i]), b(1, kReadOutCharacters[j]);
+  TEditorSession session;
+  const std::set<char> characters = ReadOutCharacters(session);
+  for (auto i = characters.begin(); i != characters.end(); ++i) {
+    for (auto j = std::next(i); j != characters.end(); ++j) {
+      const std::string a(1, *i), b(1, *j);
       EXPECT_GE(WholeDotsApart(a, b), 1) << a << " against " << b;
     }
   }

@@ -1,14 +1,14 @@
 #include "UserAtTheScreen.h"
 
 #include "ScreenCapture.h"
+#include "WaitFor.h"
 
 #include "platform/gfx/png.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
@@ -24,7 +24,7 @@ void Send(std::vector<INPUT> inputs) {
   const auto count = static_cast<UINT>(inputs.size());
   if (SendInput(count, inputs.data(), sizeof(INPUT)) != count)
     ADD_FAILURE() << "SendInput refused the input";
-  if (!PumpUntil([] { return !InputPending(); })) ADD_FAILURE() << "the input was not taken";
+  EXPECT_TRUE(PumpUntil([] { return !InputPending(); }, "the input to be taken"));
 }
 
 INPUT MouseInput(DWORD flags) {
@@ -63,35 +63,38 @@ std::string KeepForInspection(const gfx::TBitmap32& picture) {
   return file;
 }
 
-LRESULT CALLBACK DropForeignMouseInput(int code, WPARAM message, LPARAM data) {
-  const auto& input = *reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
-  if (code == HC_ACTION && !(input.flags & LLMHF_INJECTED)) return 1;
+// The stray moves dropped while a TNoStrayPointerMoves lives.
+int strayMovesDropped = 0;
+
+// A move the display reports by itself, to a place other than where the pointer stands: the
+// test's moves are injected, and the product's own (SetCursorPos) have put the pointer where
+// they go before the display reports them.
+bool IsStrayMove(WPARAM message, const MSLLHOOKSTRUCT& input) {
+  if (message != WM_MOUSEMOVE || (input.flags & LLMHF_INJECTED)) return false;
+  POINT at{};
+  return GetCursorPos(&at) && (at.x != input.pt.x || at.y != input.pt.y);
+}
+
+LRESULT CALLBACK DropStrayPointerMoves(int code, WPARAM message, LPARAM data) {
+  if (code == HC_ACTION && IsStrayMove(message, *reinterpret_cast<const MSLLHOOKSTRUCT*>(data))) {
+    ++strayMovesDropped;
+    return 1;
+  }
   return CallNextHookEx(nullptr, code, message, data);
 }
 
 } // namespace
 
-TOnlyTheTestsMouse::TOnlyTheTestsMouse()
-    : hook_(SetWindowsHookExA(WH_MOUSE_LL, &DropForeignMouseInput, GetModuleHandleA(nullptr), 0)) {
+TNoStrayPointerMoves::TNoStrayPointerMoves()
+    : hook_(SetWindowsHookExA(WH_MOUSE_LL, &DropStrayPointerMoves, GetModuleHandleA(nullptr), 0)) {
+  strayMovesDropped = 0;
   if (!hook_) ADD_FAILURE() << "cannot hook the mouse input";
 }
 
-TOnlyTheTestsMouse::~TOnlyTheTestsMouse() {
+TNoStrayPointerMoves::~TNoStrayPointerMoves() {
   if (hook_) UnhookWindowsHookEx(hook_);
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD deadlineMilliseconds) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > deadlineMilliseconds) return false;
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-  }
-  return true;
+  if (::testing::Test::HasFailure())
+    std::printf("%d stray pointer moves of the display were dropped\n", strayMovesDropped);
 }
 
 bool PointerIsAt(POINT screen) {
@@ -109,7 +112,7 @@ void MovePointer(POINT screen) {
   input.mi.dx = Normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
   input.mi.dy = Normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
   Send({input});
-  if (!PumpUntil([&] { return PointerIsAt(screen); })) {
+  if (!PumpUntil([&] { return PointerIsAt(screen); }, "the pointer to read back")) {
     POINT at{};
     GetCursorPos(&at);
     ADD_FAILURE() << "the pointer went to (" << at.x << ", " << at.y << "), not to (" << screen.x
@@ -160,21 +163,16 @@ std::string ScreenColumnsBecome(HWND window, const gfx::TBitmap32& expected, int
   const gfx::TBitmap32 wanted = Columns(expected, left, right);
   std::string difference;
   gfx::TBitmap32 shown;
-  PumpUntil([&] {
-    shown = CaptureClientAreaFromScreen(window);
-    difference = shown.Width() == expected.Width()
-                     ? PictureDifference(Columns(shown, left, right), wanted)
-                     : PictureDifference(shown, expected);
-    return difference.empty();
-  });
+  // Its failure is the difference, told below.
+  static_cast<void>(PumpUntil(
+      [&] {
+        shown = CaptureClientAreaFromScreen(window);
+        difference = shown.Width() == expected.Width()
+                         ? PictureDifference(Columns(shown, left, right), wanted)
+                         : PictureDifference(shown, expected);
+        return difference.empty();
+      },
+      "the screen"));
   if (!difference.empty()) difference += "; the screen is in " + KeepForInspection(shown);
   return difference;
-}
-
-gfx::TBitmap32 ReadPngFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> text((std::istreambuf_iterator<char>(in)), {});
-  if (text.empty()) ADD_FAILURE() << "cannot read " << file;
-  const auto* first = reinterpret_cast<const std::byte*>(text.data());
-  return gfx::ReadPng(std::span<const std::byte>(first, text.size()));
 }

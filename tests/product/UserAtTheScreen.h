@@ -8,26 +8,25 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
-// While it lives, the test's input is the only mouse input. Under Wine the display reports
-// the pointer where it last saw it, late and from another process (the desktop's), which
-// would put the pointer back between two steps; those moves and presses are dropped. The
-// hook runs while the thread's messages run, as they do in every step here.
-class TOnlyTheTestsMouse {
+// While it lives, no stray pointer move reaches a window. Under Wine the display reports the
+// pointer where it last saw it, late and from another process (the desktop's), which would put
+// the pointer back between two steps: a move that is not the test's, to a place other than
+// where the pointer stands, is dropped and counted; the count is printed when the test fails.
+// Every other input goes through, button events and the display's moves where the pointer
+// stands (as when a window appears under it) among them. The hook runs while the thread's
+// messages run, as they do in every step here.
+class TNoStrayPointerMoves {
 public:
-  TOnlyTheTestsMouse();
-  ~TOnlyTheTestsMouse();
-  TOnlyTheTestsMouse(const TOnlyTheTestsMouse&) = delete;
-  TOnlyTheTestsMouse& operator=(const TOnlyTheTestsMouse&) = delete;
+  TNoStrayPointerMoves();
+  ~TNoStrayPointerMoves();
+  TNoStrayPointerMoves(const TNoStrayPointerMoves&) = delete;
+  TNoStrayPointerMoves& operator=(const TNoStrayPointerMoves&) = delete;
 
 private:
   HHOOK hook_;
 };
-
-// Runs the thread's messages until done() holds; false when the deadline passed first.
-bool PumpUntil(const std::function<bool()>& done, DWORD deadlineMilliseconds = 20000);
 
 // The screen position of a client point of the window.
 POINT OnScreen(HWND window, POINT client);
@@ -54,5 +53,3 @@ void TypeKey(WORD virtualKey);
 std::string ScreenBecomes(HWND window, const gfx::TBitmap32& expected);
 // The same for a part of the client area: the columns from left to right (outside).
 std::string ScreenColumnsBecome(HWND window, const gfx::TBitmap32& expected, int left, int right);
-
-gfx::TBitmap32 ReadPngFile(const std::string& file);

@@ -1,10 +1,11 @@
 #include "WinampStandIn.h"
 
-#include "UserAtTheScreen.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -18,7 +19,10 @@ constexpr std::int32_t kBlockFrames = 576; // what Winamp hands its DSP plug-ins
 constexpr std::size_t kSettlingFrames = kSampleRate;
 constexpr std::size_t kWindowFrames = kSampleRate;
 constexpr double kToneAmplitude = 0.01; // each: far inside the clipper's linear part
-constexpr double kClipperGain = 0.95;
+// Below full scale the clipper gives 1.9 x (a^2 + 3a + 6) / (a^3 + 3a^2 + 6a + 12) for the input
+// x, a = |x|: near zero the gain 1.9 * 6 / 12, short of it by about a^2 / 12 of it, under 1e-4
+// for the tones' sum.
+constexpr double kClipperGain = 1.9 * 6 / 12;
 
 HWND CreateMainWindow() {
   WNDCLASSA windowClass{};
@@ -122,9 +126,9 @@ std::vector<std::complex<double>> TWinampStandIn::Responses(std::span<const doub
     }
     done = true;
   });
-  const bool finished = PumpUntil([&] { return done.load(); }, 120000);
+  EXPECT_TRUE(PumpUntil([&] { return done.load(); }, "ModifySamples to get through the tones",
+                        std::chrono::seconds(120)));
   output.join();
-  EXPECT_TRUE(finished) << "ModifySamples did not get through the tones";
   // y = A |H| sin(ωn + φ) correlates to A |H| e^(iφ) N / (2i).
   for (auto& sum : sums)
     sum *= std::complex<double>(0, 2) / (kToneAmplitude * kClipperGain * double(kWindowFrames));

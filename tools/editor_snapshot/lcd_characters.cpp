@@ -6,20 +6,18 @@
 
 #include "editor_session.h"
 #include "output_file.h"
+#include "read_out_characters.h"
 #include "tool_arguments.h"
 
-#include "dsp/BrovaneDM.h"
 #include "editor/BrovaneGUIKnobTexts.h"
 #include "platform/gfx/png.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -28,40 +26,6 @@ constexpr int kEnlargement = 6;
 constexpr int kMargin = 4;
 // The read-out's ink; its ground is taken from the painted face.
 constexpr gfx::TColor32 kLcdInk = 0xFF373C3C;
-// Whatever the locale's decimal separator, the number texts are made of these.
-constexpr std::string_view kNumberCharacters = "0123456789.,E-";
-
-// The characters of everything the read-out shows: the number texts, the programs' names,
-// what the pointer finds anywhere on the face, the learn captions and the drag labels.
-std::set<char> ReadOutCharacters(TEditorSession& session) {
-  std::string texts(kNumberCharacters);
-  TFmBrovane& editor = session.Editor();
-  for (std::int32_t program = 0; program < session.Module().numPrograms(); ++program) {
-    TEditorState state;
-    state.Program = program;
-    session.Apply(state);
-    texts += session.Module().GetCurrentProgramName();
-  }
-  const gfx::TBitmap32& face = session.Paint();
-  for (int y = 0; y < face.Height(); ++y) {
-    for (int x = 0; x < face.Width(); ++x) {
-      editor.BackgroundMouseMove(editor.Background, {}, x, y);
-      texts += editor.LcdText;
-    }
-  }
-  for (std::int32_t parameter = 0; parameter <= 14; ++parameter) {
-    std::string caption;
-    editor.CcLearnCaption(parameter, caption);
-    texts += caption;
-  }
-  for (int mode = 0; mode <= 255; ++mode) {
-    const auto dragMode = static_cast<std::uint8_t>(mode);
-    if (const TGainKnob* knob = GainKnobOfDragMode(dragMode)) texts += GainDragText(*knob, 1);
-    if (const TFrequencyKnob* knob = FrequencyKnobOfDragMode(dragMode))
-      texts += StepText(*knob, knob->Lower) + ContinuousText(*knob, knob->Upper);
-  }
-  return {texts.begin(), texts.end()};
-}
 
 // The read-out texts that the old font made hard to read: the logo's hover and a drag on Low
 // Pull (drag mode 2).

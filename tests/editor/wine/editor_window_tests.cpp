@@ -2,7 +2,10 @@
 // same state (and, at rest on programs 0 and 13, against the pictures rendered without a
 // window system), and gestures sent as real window messages reaching the editor's handlers.
 
+#include "FacePoints.h"
 #include "MenuChoice.h"
+#include "ParkedPointer.h"
+#include "PngFile.h"
 #include "ScreenCapture.h"
 #include "WaitFor.h"
 #include "editor_session.h"
@@ -11,34 +14,22 @@
 #include "framework/DVSTEffect.h"
 #include "framework/DVSTOpcodes.h"
 #include "framework/DVSTPrograms.h"
-#include "platform/gfx/png.h"
 #include "platform/os/message_pump.h"
 #include "platform/vcl/CustomForm.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 namespace {
 
-constexpr int kKnobGain = 0;        // big knob of parameter 2 at (11, 38, 104, 131)
-constexpr int kKnobLearn = 2;       // big knob of parameter 1 at (117, 129, 210, 222)
-constexpr POINT kLcdPoint{265, 98}; // inside the read-out (195, 88, 335, 109)
-constexpr POINT kParked{1200, 1000};
+constexpr int kKnobGain = 0;  // big knob of parameter 2 at (11, 38, 104, 131)
+constexpr int kKnobLearn = 2; // big knob of parameter 1 at (117, 129, 210, 222)
+constexpr POINT kLcdPoint{face_points::kLcd.X, face_points::kLcd.Y};
 
 POINT Centre(const gfx::TRect& r) {
   return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
-
-gfx::TBitmap32 ReadPicture(const char* file) {
-  std::ifstream in(file, std::ios::binary);
-  const std::vector<char> text((std::istreambuf_iterator<char>(in)), {});
-  const auto* first = reinterpret_cast<const std::byte*>(text.data());
-  return gfx::ReadPng(std::span<const std::byte>(first, text.size()));
 }
 
 // Puts the real pointer at a screen point and waits until it reads back there: a motion still
@@ -59,7 +50,7 @@ gfx::TBitmap32 ReadPicture(const char* file) {
 
 // The real pointer parked outside before the editor opens, so that no hover reaches it.
 struct TParkedPointer {
-  TParkedPointer() { EXPECT_TRUE(PointerTo(kParked)); }
+  TParkedPointer() { EXPECT_TRUE(PointerTo({kParkedPointer.X, kParkedPointer.Y})); }
 };
 
 // The editor opened by the effect in a borderless host window, as a host opens it, with the
@@ -140,7 +131,7 @@ TEST_F(EditorWindowTest, TheWindowShowsThePicturesRenderedWithoutDisplay) {
     session_.Apply(c.state);
     Editor().Background->Invalidate();
     WaitForRest();
-    EXPECT_EQ(PictureDifference(CaptureClientArea(Face()), ReadPicture(c.picture)), "")
+    EXPECT_EQ(PictureDifference(CaptureClientArea(Face()), ReadPngFile(c.picture)), "")
         << c.picture;
   }
 }

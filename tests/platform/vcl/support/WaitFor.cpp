@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr auto kDeadline = std::chrono::seconds(30);
-
 // Until a message arrives or a moment has passed, when the state may have changed by itself
 // (the pointer's position, another thread's work).
 void AwaitSomething() {
@@ -25,13 +23,15 @@ void AwaitSomething() {
 
 } // namespace
 
-::testing::AssertionResult PumpUntil(const std::function<bool()>& done, const std::string& what) {
-  const auto deadline = std::chrono::steady_clock::now() + kDeadline;
+::testing::AssertionResult PumpUntil(const std::function<bool()>& done, const std::string& what,
+                                     std::chrono::seconds deadline) {
+  const auto end = std::chrono::steady_clock::now() + deadline;
   for (;;) {
     os::ProcessPendingMessages();
     if (done()) return ::testing::AssertionSuccess();
-    if (std::chrono::steady_clock::now() > deadline)
-      return ::testing::AssertionFailure() << "still waiting after 30 s for " << what;
+    if (std::chrono::steady_clock::now() > end)
+      return ::testing::AssertionFailure()
+             << "still waiting after " << deadline.count() << " s for " << what;
     AwaitSomething();
   }
 }

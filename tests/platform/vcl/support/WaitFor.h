@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
-::testing::AssertionResult PumpUntil(const std::function<bool()>& done, const std::string& what);
+::testing::AssertionResult PumpUntil(const std::function<bool()>& done, const std::string& what,
+                                     std::chrono::seconds deadline = std::chrono::seconds(30));
