@@ -49,12 +49,14 @@ void TFmBrovane::BackgroundDblClick(vcl::TObject*) {
 
 // The user sees the read-out's text, not the field's own: a left press in the open field picks
 // the gap of the text as drawn at that moment nearest to it, and the caret goes there on the
-// release, after the field has taken the focus and placed its own caret. The release may be
-// told twice (the field's own capture of the mouse ends the press early), so the gap is kept
-// until the next press.
+// release, after the field has taken the focus and placed its own caret. A hover text that the
+// pointer left on its way gives way to the field's text first. The release may be told twice
+// (the field's own capture of the mouse ends the press early), so the gap is kept until the
+// next press.
 void TFmBrovane::EditMouseDown(vcl::TObject*, vcl::TMouseButton Button, vcl::TShiftState,
                                std::int32_t X, std::int32_t) {
   if (Button != vcl::TMouseButton::mbLeft) return;
+  if (LcdText != static_cast<std::string>(Edit->Text)) EditChange(Edit);
   const int x = Edit->GetLeft() + X;
   std::size_t nearest = 0;
   for (std::size_t j = 1; j <= LcdText.size(); ++j)

@@ -148,7 +148,10 @@ TEST_F(ProgramTest, AClickInTheOpenFieldTakesTheKeysAndPutsTheCaretThere) {
     EXPECT_TRUE(Editor().Edit->Focused()) << click.x;
     EXPECT_EQ(Editor().Edit->GetSelStart(), click.caret) << click.x;
   }
+  // On its way back to the field the pointer left a hover text in the read-out.
+  Editor().LcdText = "Low Pull: 1 dB";
   ClickInField(61);
+  EXPECT_EQ(Editor().LcdText, "Default");
   for (const char key : {'q', 'q', '\r'}) TypeIntoField(key);
   EXPECT_EQ(Module().GetCurrentProgramName(), "Defqqault");
   EXPECT_FALSE(Editor().Edit->GetVisible());
