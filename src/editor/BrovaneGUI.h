@@ -146,8 +146,8 @@ private:
     int CaretX;
   };
   TRenameLayout RenameLayout() const;
-  // Where the gap before character j lies in the read-out as drawn now.
-  int RenameGapX(std::size_t j) const;
+  // The gap between characters of the read-out, as drawn now, nearest to x (0 before the first).
+  std::size_t RenameGapNearest(int x) const;
   // The requests that came from other threads, carried out on the window thread.
   void TakeOverRequests();
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -112,13 +113,25 @@ TFmBrovane::TRenameLayout TFmBrovane::RenameLayout() const {
   return {left, k, left + 2 + hw};
 }
 
-int TFmBrovane::RenameGapX(std::size_t j) const {
+std::size_t TFmBrovane::RenameGapNearest(int x) const {
   const TRenameLayout at = RenameLayout();
   const gfx::TFont32& font = Background->BufferFont();
   const std::string_view text = LcdText;
-  if (j < at.Caret) return at.Left + font.TextWidth(text.substr(0, j));
-  if (j == at.Caret) return at.CaretX;
-  return at.CaretX + 2 + font.TextWidth(text.substr(at.Caret, j - at.Caret));
+  // The gap before character j as drawn: in the head, at the caret, or in the tail.
+  const auto gapX = [&](std::size_t j) {
+    if (j < at.Caret) return at.Left + font.TextWidth(text.substr(0, j));
+    if (j == at.Caret) return at.CaretX;
+    return at.CaretX + 2 + font.TextWidth(text.substr(at.Caret, j - at.Caret));
+  };
+  std::size_t nearest = 0;
+  int distance = std::abs(gapX(0) - x);
+  for (std::size_t j = 1; j <= text.size(); ++j) {
+    if (const int d = std::abs(gapX(j) - x); d < distance) {
+      nearest = j;
+      distance = d;
+    }
+  }
+  return nearest;
 }
 
 std::int32_t TFmBrovane::KnobFrameIndex(std::uint32_t parameter) const {

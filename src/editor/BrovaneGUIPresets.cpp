@@ -7,8 +7,6 @@
 #include "platform/vcl/Menus.h"
 #include "platform/vcl/Mouse.h"
 
-#include <cstdlib>
-
 namespace {
 constexpr char kEnter = 13;
 } // namespace
@@ -57,11 +55,7 @@ void TFmBrovane::EditMouseDown(vcl::TObject*, vcl::TMouseButton Button, vcl::TSh
                                std::int32_t X, std::int32_t) {
   if (Button != vcl::TMouseButton::mbLeft) return;
   if (LcdText != static_cast<std::string>(Edit->Text)) EditChange(Edit);
-  const int x = Edit->GetLeft() + X;
-  std::size_t nearest = 0;
-  for (std::size_t j = 1; j <= LcdText.size(); ++j)
-    if (std::abs(RenameGapX(j) - x) < std::abs(RenameGapX(nearest) - x)) nearest = j;
-  FieldPressGap = nearest;
+  FieldPressGap = RenameGapNearest(Edit->GetLeft() + X);
 }
 
 void TFmBrovane::EditMouseUp(vcl::TObject*, vcl::TMouseButton Button, vcl::TShiftState,
